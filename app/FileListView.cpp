@@ -1,0 +1,57 @@
+#include "app/FileListView.h"
+
+#include "filelist/FileListModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace tonquill {
+
+FileListView::FileListView(FileListModel& model, QWidget* parent)
+    : QTreeView(parent)
+    , m_model(model)
+{
+    setModel(&m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    // Every row has the same height, which keeps 100,000 items quick.
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+}
+
+int FileListView::currentPosition() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !selectionModel()->isSelected(current))
+        return 0;
+    return current.row() + 1;
+}
+
+void FileListView::RemoveCurrentItem()
+{
+    const int position = currentPosition();
+    if (position == 0)
+        return;
+    m_model.removeAt(position);
+    const QModelIndex next = currentIndex();
+    if (next.isValid())
+        selectionModel()->select(next, QItemSelectionModel::ClearAndSelect);
+}
+
+void FileListView::keyPressEvent(QKeyEvent* event)
+{
+    Q_EMIT keyDown(event->key(), event->modifiers());
+    QTreeView::keyPressEvent(event);
+}
+
+void FileListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    Q_EMIT dblClick();
+}
+
+} // namespace tonquill

@@ -1,0 +1,247 @@
+#include "app/Form1.h"
+
+#include "app/AppIcon.h"
+#include "app/CursorFile.h"
+#include "app/ErrorReport.h"
+#include "app/FileListView.h"
+#include "app/HomePage.h"
+#include "app/SettingsStore.h"
+#include "app/Skin.h"
+#include "app/Splash.h"
+#include "app/Twips.h"
+#include "convert/BatchConversion.h"
+#include "convert/OutputFolder.h"
+#include "filelist/AddFromOpenDialog.h"
+#include "sys/PathHelpers.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace tonquill {
+
+namespace {
+
+const QString AppKey = u"Marlowick"_s;
+const QString Section = u"Tonquill"_s;
+
+QFont arialBold(double points)
+{
+    QFont font(u"Arial"_s);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void paintWhite(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// Start-up has no trap of its own: a step that fails is left out and the
+// sequence goes on.
+template <typename Step>
+void skipOnFailure(Step&& step)
+{
+    try {
+        std::forward<Step>(step)();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void CenterForm(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect whole = screen->geometry();
+    const QSize outer = window.frameGeometry().size();
+    const double left = (whole.width() - outer.width()) / 2.0;
+    const double top = (whole.height() - outer.height()) / 2.0;
+    window.move(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
+}
+
+Form1::Form1(Form1Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , m_services(std::move(services))
+{
+    layOutControls();
+    connectHandlers();
+}
+
+int Form1::px(int twips) const
+{
+    return TwipsToPixels(twips, logicalDpiX());
+}
+
+void Form1::layOutControls()
+{
+    setFixedSize(px(8040), px(4995));
+    paintWhite(*this);
+    setFont(arialBold(9));
+
+    ListView1 = new FileListView(m_fileList, this);
+    ListView1->setGeometry(px(120), px(120), px(7800), px(1815));
+    ListView1->setToolTip(u"Drag and drop files here. Double-click item to remove it. "
+                          "Move bar to right and out of window to reveal full names."_s);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(px(120), px(4470), px(7800), px(405));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Frame1 = new QGroupBox(u"Save Results To This Folder"_s, this);
+    Frame1->setGeometry(px(120), px(3000), px(7800), px(810));
+    paintWhite(*Frame1);
+
+    Text1 = new QLineEdit(Frame1);
+    Text1->setGeometry(px(240), px(300), px(6630), px(345));
+
+    const QFont buttonFont = arialBold(11.25);
+    auto button = [&](QWidget* container, const QString& caption, QRect twips) {
+        auto* b = new QPushButton(caption, container);
+        b->setFont(buttonFont);
+        b->setGeometry(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+        return b;
+    };
+    PushButton4 = button(Frame1, u"..."_s, {6960, 300, 600, 345});
+    PushButton1 = button(this, u"Add WAV File(s)"_s, {120, 2040, 3840, 405});
+    PushButton3 = button(this, u"Add All WAV File(s) In Folder"_s, {4080, 2040, 3840, 405});
+    PushButton2 = button(this, u"Start Converting"_s, {120, 3930, 7800, 405});
+    PushButton8 = button(this, u"Clear List"_s, {120, 2550, 3840, 405});
+    PushButton9 = button(this, u"Load Sample/Example Files"_s, {4080, 2550, 3840, 405});
+
+    const QList<QWidget*> tabOrder{ListView1,   ProgressBar1, Frame1,      Text1,       PushButton4,
+                                   PushButton1, PushButton3,  PushButton2, PushButton8, PushButton9};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
+}
+
+void Form1::connectHandlers()
+{
+    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+    connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+    connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
+    connect(ListView1, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
+    connect(ListView1, &FileListView::dblClick, this, &Form1::ListView1_DblClick);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+}
+
+void Form1::Form_Load()
+{
+    const QString& appDir = m_services.applicationDir;
+    CenterForm(*this);
+    setWindowTitle(u"Tonquill"_s);
+    setWindowIcon(MakeApplicationIcon());
+    skipOnFailure([&] { ApplySkin(*this, appDir); });
+    skipOnFailure([&] {
+        const QString cursorPath = BesideProgram(appDir, u"HAND-M.CUR"_s);
+        if (FileExists(cursorPath))
+            m_handCursor = LoadCursorFile(cursorPath);
+    });
+    skipOnFailure([&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
+    skipOnFailure([&] { SplashShow(); });
+    m_fileList.setColumnHeader(u" WAV File(s)"_s);
+    ListView1->setColumnWidth(0, px(7000));
+
+    QString defaultFolder;
+    skipOnFailure([&] { defaultFolder = GetDesktopFolder(); });
+    skipOnFailure([&] { Text1->setText(m_services.settings.ReadSetting(AppKey, Section, u"Text1"_s, defaultFolder)); });
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void Form1::Form_Unload()
+{
+    m_services.endProgram();
+}
+
+void Form1::setPointerShape(PointerShape shape)
+{
+    m_pointerShape = shape;
+    switch (shape) {
+    case PointerShape::Hourglass:
+        setCursor(Qt::WaitCursor);
+        break;
+    case PointerShape::Custom:
+        setCursor(m_handCursor.value_or(QCursor(Qt::ArrowCursor)));
+        break;
+    case PointerShape::Default:
+        setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+Trap::Report Form1::errorReport()
+{
+    return [this](const QString& procedureId, int label, const QString& description) {
+        ShowErrorReport(m_services.desktop, m_services.supportAddress, procedureId, label, description);
+    };
+}
+
+void Form1::PushButton1_Click()
+{
+    AddFilesFromOpenDialog(CommonDialog1, m_services.desktop, m_fileList, errorReport());
+}
+
+void Form1::PushButton2_Click()
+{
+    BatchHooks hooks{
+        [this] { return m_fileList.count(); },
+        [this](int position) { return m_fileList.itemText(position); },
+        [this] { return Text1->text(); },
+        [this](double percent) { ProgressBar1->setValue(qRound(percent)); },
+        [this](bool hourglass) { setPointerShape(hourglass ? PointerShape::Hourglass : PointerShape::Default); },
+    };
+    BatchConversion(m_services.desktop, errorReport(), std::move(hooks), m_services.applicationDir).run();
+}
+
+void Form1::PushButton4_Click()
+{
+    BrowseOutputFolder(m_services.desktop, this, errorReport(), [this](const QString& folder) { Text1->setText(folder); });
+}
+
+void Form1::PushButton8_Click()
+{
+    Trap trap(errorReport(), u"KORVA11/7/2013.Form1.PushButton8_Click"_s);
+    trap.step(100, [&] { m_fileList.clear(); });
+}
+
+void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
+{
+    if (key != Qt::Key_Delete)
+        return;
+    // The list's own handlers ignore every failure.
+    skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
+}
+
+void Form1::ListView1_DblClick()
+{
+    skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
+}
+
+void Form1::Text1_Change()
+{
+    m_services.settings.WriteSetting(AppKey, Section, u"Text1"_s, Text1->text());
+}
+
+} // namespace tonquill

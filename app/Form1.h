@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/PointerShape.h"
+#include "filelist/CommonDialog.h"
+#include "filelist/FileListModel.h"
+#include "sys/Desktop.h"
+#include "sys/Trap.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace tonquill {
+
+class FileListView;
+class SettingsStore;
+
+struct Form1Services {
+    Desktop& desktop;
+    SettingsStore& settings;
+    QString applicationDir;
+    QString supportAddress;
+    QUrl homePage;
+    std::function<void()> endProgram;
+};
+
+// The main window: its controls, its start-up sequence and its handlers.
+class Form1 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+
+    // The start-up sequence; runs before the window is shown.
+    void Form_Load();
+
+    [[nodiscard]] FileListModel& fileList() { return m_fileList; }
+    [[nodiscard]] PointerShape pointerShape() const { return m_pointerShape; }
+    void setPointerShape(PointerShape shape);
+    [[nodiscard]] bool hasCustomPointerImage() const { return m_handCursor.has_value(); }
+
+    FileListView* ListView1;
+    QProgressBar* ProgressBar1;
+    QGroupBox* Frame1;
+    QLineEdit* Text1;
+    QPushButton* PushButton4;
+    QPushButton* PushButton1;
+    QPushButton* PushButton3;
+    QPushButton* PushButton2;
+    QPushButton* PushButton8;
+    QPushButton* PushButton9;
+
+public Q_SLOTS:
+    void PushButton1_Click();
+    void PushButton2_Click();
+    void PushButton4_Click();
+    void PushButton8_Click();
+    void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void ListView1_DblClick();
+    void Text1_Change();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layOutControls();
+    void connectHandlers();
+    void Form_Unload();
+    [[nodiscard]] Trap::Report errorReport();
+    [[nodiscard]] int px(int twips) const;
+
+    Form1Services m_services;
+    FileListModel m_fileList;
+    CommonDialog CommonDialog1;
+    PointerShape m_pointerShape = PointerShape::Default;
+    std::optional<QCursor> m_handCursor;
+};
+
+// Centres the window on the whole primary screen; a window larger than the
+// screen gets a negative position.
+void CenterForm(QWidget& window);
+
+} // namespace tonquill

@@ -1,0 +1,84 @@
+#include "app/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace tonquill {
+
+SettingsStore::SettingsStore(QString configFolder, Desktop& desktop)
+    : m_folder(std::move(configFolder))
+    , m_desktop(desktop)
+{
+}
+
+QString SettingsStore::UserConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString SettingsStore::filePath(const QString& appKey) const
+{
+    return m_folder + u'/' + appKey + u".ini"_s;
+}
+
+void SettingsStore::reportOnce(const QString& message)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    m_desktop.showMessage(message, u"Tonquill"_s, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
+{
+    const QString path = filePath(appKey);
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (settings->status() == QSettings::FormatError) {
+        // The next write replaces the damaged file; keep a copy so nothing is lost.
+        const QString kept = path + u".damaged"_s;
+        QFile::remove(kept);
+        const bool copied = QFile::copy(path, kept);
+        reportOnce(u"Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
+                   "Tonquill goes on with what it could read%2."_s
+                       .arg(QDir::toNativeSeparators(path),
+                            copied ? u"; the damaged file was kept as \"%1\""_s.arg(QDir::toNativeSeparators(kept))
+                                   : QString()));
+    } else if (settings->status() == QSettings::AccessError) {
+        reportOnce(u"Tonquill cannot read its settings file \"%1\".\n\n"
+                   "It goes on with its default settings."_s.arg(QDir::toNativeSeparators(path)));
+    }
+    return settings;
+}
+
+QString SettingsStore::ReadSetting(const QString& appKey, const QString& section, const QString& key,
+                                   const QString& defaultValue)
+{
+    const auto settings = open(appKey);
+    settings->beginGroup(section);
+    return settings->contains(key) ? settings->value(key).toString() : defaultValue;
+}
+
+QString SettingsStore::ReadSetting(const QString& appKey, const QString& section, const QString& key,
+                                   int defaultValue)
+{
+    return ReadSetting(appKey, section, key, QString::number(defaultValue));
+}
+
+void SettingsStore::WriteSetting(const QString& appKey, const QString& section, const QString& key,
+                                 const QString& value)
+{
+    const auto settings = open(appKey);
+    settings->beginGroup(section);
+    settings->setValue(key, value);
+    settings->endGroup();
+    settings->sync();
+    if (settings->status() == QSettings::AccessError)
+        reportOnce(u"Tonquill cannot save its settings to \"%1\".\n\n"
+                   "It goes on working, but changes will not be remembered after it is closed."_s.arg(
+                       QDir::toNativeSeparators(filePath(appKey))));
+}
+
+} // namespace tonquill

@@ -1,0 +1,7 @@
+#include "app/Splash.h"
+
+namespace tonquill {
+
+void SplashShow() {}
+
+} // namespace tonquill

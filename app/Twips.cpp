@@ -1,0 +1,12 @@
+#include "app/Twips.h"
+
+#include <cmath>
+
+namespace tonquill {
+
+int TwipsToPixels(int twips, double logicalDpi)
+{
+    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
+}
+
+} // namespace tonquill

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tonquill {
+
+// 1440 twips to the inch, so 15 twips a pixel at 96 dots per inch.
+[[nodiscard]] int TwipsToPixels(int twips, double logicalDpi);
+
+} // namespace tonquill

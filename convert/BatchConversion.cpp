@@ -1,0 +1,154 @@
+#include "convert/BatchConversion.h"
+
+#include "convert/BatchReport.h"
+#include "convert/EncoderLocator.h"
+#include "convert/InputCheck.h"
+#include "convert/OutputChecks.h"
+#include "convert/OutputNames.h"
+#include "convert/OutputSnapshot.h"
+#include "sys/PathHelpers.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace tonquill {
+
+namespace {
+
+QString missingEncoderMessage(const EncoderLookup& lookup)
+{
+    return u"The MP3 encoder \"%1\" was not found, so nothing was converted.\n\n"
+           "Tonquill looked for it here:\n%2\n\n"
+           "Install the \"lame\" package, or put the encoder beside Tonquill, and try again."_s
+        .arg(EncoderFileName(), lookup.searched.join(u'\n'));
+}
+
+QString formationFailure(int label)
+{
+    if (label == 114)
+        return u"its path has no \".\", so no MP3 name could be formed"_s;
+    return u"skipped after the error at line %1"_s.arg(label);
+}
+
+QString encoderFailure(const RunOutcome& outcome)
+{
+    using End = RunOutcome::End;
+    const QStringList lines = outcome.output.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
+    const QString said = lines.isEmpty() ? QString() : u": "_s + lines.last().trimmed();
+    switch (outcome.end) {
+    case End::FailedToStart:
+        return u"the encoder could not be started (%1)"_s.arg(outcome.startError);
+    case End::Crashed:
+        return u"the encoder crashed (signal %1)"_s.arg(outcome.result - 128);
+    case End::Abandoned:
+        return u"the encoder was left running"_s;
+    case End::Exited:
+        break;
+    }
+    return u"the encoder failed with exit code %1%2"_s.arg(outcome.result).arg(said);
+}
+
+} // namespace
+
+BatchConversion::BatchConversion(Desktop& desktop, Trap::Report report, BatchHooks hooks,
+                                 QString applicationDir, PathStyle style)
+    : m_desktop(desktop)
+    , m_report(std::move(report))
+    , m_hooks(std::move(hooks))
+    , m_applicationDir(std::move(applicationDir))
+    , m_style(style)
+{
+}
+
+void BatchConversion::showPlain(const QString& text, MessageIcon icon) const
+{
+    m_desktop.showMessage(text, u"Tonquill"_s, MessageButtons::Ok, icon);
+}
+
+void BatchConversion::run()
+{
+    Trap trap(m_report, u"KORVA11/7/2013.Form1.PushButton2_Click"_s);
+    EncoderLookup encoder;
+    trap.assign(100, encoder, [&] { return FindEncoder(m_applicationDir); });
+    if (trap.test(102, [&] { return m_hooks.itemCount() == 0; })) {
+        trap.step(130, [&] { showPlain(u"No files added."_s); });
+        return;
+    }
+    if (encoder.path.isEmpty()) {
+        showPlain(missingEncoderMessage(encoder), MessageIcon::Warning);
+        return;
+    }
+
+    int itemCount = 0;
+    trap.assign(104, itemCount, [&] { return m_hooks.itemCount(); });
+    BatchReport report;
+    OutputNames names(m_style);
+    for (int cycle = 1; cycle <= itemCount; ++cycle) {
+        // The list may have shrunk while an encoder ran; that position holds no file any more.
+        if (cycle > m_hooks.itemCount())
+            continue;
+        trap.step(106, [&] { m_hooks.setHourglass(true); });
+        trap.step(108, [&] { m_hooks.setProgress(double(cycle) / double(m_hooks.itemCount()) * 100.0); });
+
+        // A failed step below would leave a value from an earlier item; such an
+        // item is skipped rather than encoded under a stale name.
+        const int failuresBefore = trap.failures();
+        QString input, extension, output, arguments;
+        ProcessCommand command;
+        trap.assign(110, input, [&] { return m_hooks.itemText(cycle); });
+        trap.assign(112, extension, [] { return u"mp3"_s; });
+        trap.assign(114, output, [&] { return StripExtension(input) + u'.' + extension; });
+        trap.assign(115, output, [&] {
+            const QString built = m_hooks.outputFolderText() + Separator(m_style) + GetFileName(output, m_style);
+            return names.pick(RepairDriveRoot(built, m_style));
+        });
+        trap.assign(116, arguments, [&] { return EncoderArguments(input, output); });
+        trap.assign(118, command, [&] { return EncoderCommand(encoder.path, arguments, input, output, m_style); });
+        if (trap.failures() > failuresBefore) {
+            report.fail(input, formationFailure(trap.lastFailedLabel()));
+            continue;
+        }
+
+        QString reason = u"stopped by the error at line 120"_s;
+        trap.assign(120, reason, [&] { return convertItem(command, input, output); });
+        if (reason.isEmpty()) {
+            names.markWritten(output);
+            report.succeed();
+        } else {
+            report.fail(input, reason);
+        }
+    }
+    trap.step(124, [&] { m_hooks.setHourglass(false); });
+    trap.step(126, [&] { m_hooks.setProgress(0.0); });
+    trap.step(128, [&] {
+        showPlain(report.message(), report.allSucceeded() ? MessageIcon::None : MessageIcon::Warning);
+    });
+}
+
+QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input,
+                                     const QString& output) const
+{
+    for (const QString& path : {input, output}) {
+        if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
+            return tooLong;
+    }
+    if (QString notWav = CheckWavInput(input); !notWav.isEmpty())
+        return notWav;
+    if (QString folder = CheckOutputFolder(output); !folder.isEmpty())
+        return folder;
+    if (IsSameFile(input, output))
+        return u"its MP3 would replace the file itself"_s;
+
+    const OutputSnapshot before(output);
+    const RunOutcome outcome = RunAndWait(command, 0);
+    const bool exitedCleanly = outcome.end == RunOutcome::End::Exited && outcome.result == 0;
+    if (exitedCleanly && QFileInfo(output).size() > 0)
+        return {};
+    if (outcome.end != RunOutcome::End::Abandoned)
+        before.discardWhatWasWritten();
+    return exitedCleanly ? u"the encoder wrote no MP3 file"_s : encoderFailure(outcome);
+}
+
+} // namespace tonquill

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "convert/RunAndWait.h"
+#include "sys/Desktop.h"
+#include "sys/PathStyle.h"
+#include "sys/Trap.h"
+
+#include <functional>
+
+namespace tonquill {
+
+class BatchReport;
+class OutputNames;
+
+// How a run reaches the window: the list, the output folder box, the bar and
+// the pointer. All are read again when needed, since the user may change them
+// while an encoder runs.
+struct BatchHooks {
+    std::function<int()> itemCount;
+    std::function<QString(int position)> itemText; // 1-based; throws past the end
+    std::function<QString()> outputFolderText;
+    std::function<void(double percent)> setProgress;
+    std::function<void(bool hourglass)> setHourglass;
+};
+
+// "Start Converting": every listed file becomes an MP3 in the output folder,
+// one encoder run after another.
+class BatchConversion {
+public:
+    BatchConversion(Desktop& desktop, Trap::Report report, BatchHooks hooks, QString applicationDir,
+                    PathStyle style = NativePathStyle);
+
+    void run();
+
+private:
+    [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input,
+                                      const QString& output) const;
+    void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;
+
+    Desktop& m_desktop;
+    Trap::Report m_report;
+    BatchHooks m_hooks;
+    QString m_applicationDir;
+    PathStyle m_style;
+};
+
+} // namespace tonquill

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tonquill {
+
+struct EncoderLookup {
+    QString path;        // empty when no encoder was found
+    QStringList searched; // where it was looked for, for the message
+};
+
+[[nodiscard]] QString EncoderFileName();
+
+// The encoder beside the program first, then on PATH.
+[[nodiscard]] EncoderLookup FindEncoder(const QString& applicationDir);
+
+} // namespace tonquill

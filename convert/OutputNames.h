@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sys/PathStyle.h"
+
+#include <QSet>
+#include <QString>
+
+namespace tonquill {
+
+// The MP3 files one run has written, so that two inputs with the same name do
+// not overwrite each other's result: the later gets "x (2).mp3", "x (3).mp3"...
+class OutputNames {
+public:
+    explicit OutputNames(PathStyle style = NativePathStyle)
+        : m_style(style)
+    {
+    }
+
+    // path itself unless this run already wrote it; then the first free variant.
+    [[nodiscard]] QString pick(const QString& path) const;
+    void markWritten(const QString& path);
+
+private:
+    [[nodiscard]] QString key(const QString& path) const;
+
+    PathStyle m_style;
+    QSet<QString> m_written;
+};
+
+} // namespace tonquill

@@ -1,0 +1,77 @@
+#include "sys/PathHelpers.h"
+
+#include "sys/Failure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace tonquill {
+
+namespace {
+constexpr qsizetype ShellPathBufferLength = 512;
+}
+
+QString GetSpecialFolderPath(int folderId)
+{
+    if (folderId != CSIDL_DESKTOP)
+        return {};
+    const QString path =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (path.isEmpty())
+        return {};
+    // Keep the shell's buffer shape, but never cut a long path: Unicode end to end.
+    QString buffer = path + QChar(u'\0');
+    if (buffer.size() < ShellPathBufferLength)
+        buffer += QString(ShellPathBufferLength - buffer.size(), u' ');
+    return buffer;
+}
+
+QString DesktopFolderFromLookup(const QString& lookup, PathStyle style)
+{
+    const qsizetype nul = lookup.lastIndexOf(QChar(u'\0'));
+    if (nul < 0)
+        throw Failure(errors::InvalidArgument, u"Invalid procedure call or argument: the desktop folder is unknown"_s);
+    return lookup.left(nul) + Separator(style);
+}
+
+QString GetDesktopFolder(PathStyle style)
+{
+    return DesktopFolderFromLookup(GetSpecialFolderPath(CSIDL_DESKTOP), style);
+}
+
+bool FileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString GetFileName(const QString& path, PathStyle style)
+{
+    return path.mid(path.lastIndexOf(Separator(style)) + 1);
+}
+
+QString StripExtension(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0)
+        throw Failure(errors::InvalidArgument,
+                      u"Invalid procedure call or argument: \"%1\" has no \".\" before an extension"_s.arg(path));
+    return path.left(dot);
+}
+
+QString RepairDriveRoot(const QString& path, PathStyle style)
+{
+    if (style != PathStyle::Windows)
+        return path;
+    QString repaired = path;
+    return repaired.replace(u":\\\\"_s, u":\\"_s);
+}
+
+QString BesideProgram(const QString& applicationDir, const QString& relative, PathStyle style)
+{
+    return applicationDir + Separator(style) + relative;
+}
+
+} // namespace tonquill

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sys/PathStyle.h"
+
+#include <QString>
+
+namespace tonquill {
+
+inline constexpr int CSIDL_DESKTOP = 0;
+
+// The shell's answer for a special folder: the path, a NUL and blanks up to 512
+// characters; the empty text when the folder is unknown.
+[[nodiscard]] QString GetSpecialFolderPath(int folderId);
+
+// The desktop folder with one separator added. Throws an invalid-argument
+// Failure when the lookup gave no path.
+[[nodiscard]] QString GetDesktopFolder(PathStyle style = NativePathStyle);
+[[nodiscard]] QString DesktopFolderFromLookup(const QString& lookup, PathStyle style = NativePathStyle);
+
+[[nodiscard]] bool FileExists(const QString& path);
+
+// Text after the last separator.
+[[nodiscard]] QString GetFileName(const QString& path, PathStyle style = NativePathStyle);
+
+// Text before the last "." of the whole path. Throws an invalid-argument
+// Failure naming the path when there is no ".".
+[[nodiscard]] QString StripExtension(const QString& path);
+
+// A drive root joined with a separator reads "C:\\"; Windows paths are mended
+// back to "C:\". POSIX has no drives and a backslash is a name character there.
+[[nodiscard]] QString RepairDriveRoot(const QString& path, PathStyle style = NativePathStyle);
+
+// Application folder + "\name", the way everything beside the program is addressed.
+[[nodiscard]] QString BesideProgram(const QString& applicationDir, const QString& relative,
+                                    PathStyle style = NativePathStyle);
+
+} // namespace tonquill

@@ -1,0 +1,69 @@
+// A stand-in for the lame encoder, steered by environment variables:
+//   FAKE_LAME_LOG      folder: each run writes its arguments there, NUL-separated
+//   FAKE_LAME_SLEEP_MS wait this long before writing
+//   FAKE_LAME_FAIL_ON  inputs containing this text fail with FAKE_LAME_EXIT (default 1)
+//   FAKE_LAME_PARTIAL  when failing, first write half an output file
+//   FAKE_LAME_CRASH_ON inputs containing this text die by SIGKILL
+//   FAKE_LAME_HANG_ON  inputs containing this text sleep until killed
+// It writes a small fake MP3 to its last argument.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+const char* env(const char* name) { return std::getenv(name); }
+bool matches(const char* name, const std::string& input)
+{
+    const char* needle = env(name);
+    return needle && *needle && input.find(needle) != std::string::npos;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (const char* log = env("FAKE_LAME_LOG")) {
+        for (int n = 1;; ++n) {
+            const std::string path = std::string(log) + "/" + std::to_string(n) + ".args";
+            if (access(path.c_str(), F_OK) == 0)
+                continue;
+            std::ofstream out(path, std::ios::binary);
+            for (int i = 1; i < argc; ++i)
+                out.write(argv[i], static_cast<std::streamsize>(std::strlen(argv[i]) + 1));
+            break;
+        }
+    }
+    if (argc < 4) {
+        std::fprintf(stderr, "fake lame: expected -h input output\n");
+        return 2;
+    }
+    const std::string input = argv[argc - 2];
+    const std::string output = argv[argc - 1];
+    if (const char* sleep = env("FAKE_LAME_SLEEP_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(sleep)));
+    if (matches("FAKE_LAME_HANG_ON", input))
+        for (;;)
+            pause();
+    if (matches("FAKE_LAME_CRASH_ON", input))
+        kill(getpid(), SIGKILL);
+    if (matches("FAKE_LAME_FAIL_ON", input)) {
+        if (env("FAKE_LAME_PARTIAL"))
+            std::ofstream(output, std::ios::binary) << "ID3 half";
+        std::fprintf(stderr, "Could not encode \"%s\"\n", input.c_str());
+        const char* code = env("FAKE_LAME_EXIT");
+        return code ? std::atoi(code) : 1;
+    }
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "Could not find \"%s\".\n", input.c_str());
+        return 1;
+    }
+    std::ofstream out(output, std::ios::binary);
+    out << "ID3 fake mp3 of " << input;
+    return out ? 0 : 1;
+}

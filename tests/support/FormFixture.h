@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Form1.h"
+#include "app/SettingsStore.h"
+#include "support/ScriptedDesktop.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tonquill::test {
+
+// A main window wired to scripted dialogs, its own settings folder and its
+// own application folder; closing it is recorded instead of ending the test.
+struct FormFixture {
+    QTemporaryDir settingsDir;
+    QTemporaryDir appDir;
+    ScriptedDesktop desktop;
+    SettingsStore settings{settingsDir.path(), desktop};
+    int endRequests = 0;
+    std::unique_ptr<Form1> form;
+
+    Form1& make()
+    {
+        form = std::make_unique<Form1>(Form1Services{desktop, settings, appDir.path(), QStringLiteral("help@example.org"),
+                                                     QUrl(QStringLiteral("https://www.example.org/")),
+                                                     [this] { ++endRequests; }});
+        return *form;
+    }
+    Form1& load()
+    {
+        make().Form_Load();
+        return *form;
+    }
+    QString stored(const QString& key, const QString& fallback = QStringLiteral("<absent>"))
+    {
+        return settings.ReadSetting(QStringLiteral("Marlowick"), QStringLiteral("Tonquill"), key, fallback);
+    }
+};
+
+} // namespace tonquill::test
