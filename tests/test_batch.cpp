@@ -1,1 +1,452 @@
-int main(){return 0;}
+#include "app/ErrorReport.h"
+#include "convert/BatchConversion.h"
+#include "convert/EncoderCommand.h"
+#include "support/EncoderFolder.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestMain.h"
+#include "support/WavWriter.h"
+#include "sys/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using namespace tonquill;
+using namespace tonquill::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One run of "Start Converting" against the fake encoder, with the list,
+// the output folder box, the bar and the pointer recorded.
+struct Batch {
+    EncoderFolder app;
+    QTemporaryDir in;
+    QTemporaryDir out;
+    QTemporaryDir log;
+    EnvOverride logEnv{"FAKE_LAME_LOG", QFile::encodeName(log.path())};
+    ScriptedDesktop desktop;
+    QStringList items;
+    QString folder = out.path() + u'/';
+    std::function<QString()> folderText = [this] { return folder; };
+    QList<double> progress;
+    QList<bool> hourglass;
+
+    QString wav(const QString& name, const WavFormat& format = {})
+    {
+        const QString path = in.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!WriteWav(path, format))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QString add(const QString& name)
+    {
+        items += wav(name);
+        return items.last();
+    }
+    BatchHooks hooks()
+    {
+        return {[this] { return int(items.size()); },
+                [this](int position) {
+                    if (position < 1 || position > items.size())
+                        throw Failure(errors::SubscriptOutOfRange, u"Index out of bounds"_s);
+                    return items.at(position - 1);
+                },
+                [this] { return folderText(); },
+                [this](double percent) { progress += percent; },
+                [this](bool on) { hourglass += on; }};
+    }
+    void run()
+    {
+        const Trap::Report report = [this](const QString& id, int label, const QString& description) {
+            ShowErrorReport(desktop, u"help@example.org"_s, id, label, description);
+        };
+        BatchConversion(desktop, report, hooks(), app.path()).run();
+    }
+    QList<QStringList> encoderRuns() const
+    {
+        QList<QStringList> runs;
+        for (int n = 1; QFile::exists(log.filePath(u"%1.args"_s.arg(n))); ++n) {
+            QByteArray bytes = readAll(log.filePath(u"%1.args"_s.arg(n)));
+            bytes.chop(1);
+            QStringList args;
+            for (const QByteArray& arg : bytes.split('\0'))
+                args += QString::fromLocal8Bit(arg);
+            runs += args;
+        }
+        return runs;
+    }
+    QString lastMessage() const { return desktop.messages.isEmpty() ? QString() : desktop.messages.last().text; }
+};
+
+} // namespace
+
+class BatchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void commandLineTextIsExact()
+    {
+        const QString in = u"C:\\Music\\song.wav"_s, out = u"D:\\song.mp3"_s;
+        const ProcessCommand command =
+            EncoderCommand(u"C:\\Tools\\lame.exe"_s, EncoderArguments(in, out), in, out, PathStyle::Windows);
+        QCOMPARE(command.text, u"C:\\Tools\\lame.exe  -h \"C:\\Music\\song.wav\" \"D:\\song.mp3\""_s);
+        QCOMPARE(command.program, u"C:\\Tools\\lame.exe"_s);
+        QCOMPARE(command.arguments, (QStringList{u"-h"_s, in, out}));
+        const ProcessCommand dashed = EncoderCommand(u"/usr/bin/lame"_s, EncoderArguments(u"-x.wav"_s, u"-o/x.mp3"_s),
+                                                     u"-x.wav"_s, u"-o/x.mp3"_s, PathStyle::Posix);
+        QCOMPARE(dashed.text, u"/usr/bin/lame  -h \"-x.wav\" \"-o/x.mp3\""_s);
+        QCOMPARE(dashed.arguments, (QStringList{u"-h"_s, u"./-x.wav"_s, u"./-o/x.mp3"_s}));
+    }
+
+    void emptyListSaysNoFilesAdded()
+    {
+        Batch batch;
+        batch.run();
+        QCOMPARE(batch.desktop.messageTexts(), QStringList{u"No files added."_s});
+        QCOMPARE(batch.desktop.messages.first().title, u"Tonquill"_s);
+        QCOMPARE(batch.desktop.messages.first().icon, MessageIcon::None);
+        QVERIFY(batch.progress.isEmpty());
+        QVERIFY(batch.hourglass.isEmpty());
+    }
+
+    void threeItemsShowProgressAndDone()
+    {
+        Batch batch;
+        for (const QString& name : {u"a.wav"_s, u"b.final.wav"_s, u"c.wav"_s})
+            batch.add(name);
+        batch.run();
+        QCOMPARE(batch.progress.size(), 4);
+        QCOMPARE(batch.progress.at(0), 1.0 / 3.0 * 100.0);
+        QCOMPARE(batch.progress.at(1), 2.0 / 3.0 * 100.0);
+        QCOMPARE(batch.progress.at(2), 100.0);
+        QCOMPARE(batch.progress.at(3), 0.0);
+        QCOMPARE(batch.hourglass, (QList<bool>{true, true, true, false}));
+        QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
+        QCOMPARE(batch.desktop.messages.first().icon, MessageIcon::None);
+        const QString out = batch.out.path();
+        QCOMPARE(batch.encoderRuns(),
+                 (QList<QStringList>{{u"-h"_s, batch.items[0], out + u"//a.mp3"_s},
+                                     {u"-h"_s, batch.items[1], out + u"//b.final.mp3"_s},
+                                     {u"-h"_s, batch.items[2], out + u"//c.mp3"_s}}));
+        QVERIFY(readAll(out + u"/b.final.mp3"_s).startsWith("ID3"));
+        QCOMPARE(batch.items.size(), 3);
+    }
+
+    void oddFileNamesReachTheEncoderIntact_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mp3");
+        QTest::newRow("double quote") << u"say \"hi\".wav"_s << u"say \"hi\".mp3"_s;
+        QTest::newRow("newline") << u"two\nlines.wav"_s << u"two\nlines.mp3"_s;
+        QTest::newRow("leading dash") << u"-h.wav"_s << u"-h.mp3"_s;
+        QTest::newRow("blanks hash ampersand") << u" a # b & c .wav"_s << u" a # b & c .mp3"_s;
+        QTest::newRow("non-ascii") << u"Ærø Łódź 日本.wav"_s << u"Ærø Łódź 日本.mp3"_s;
+        QTest::newRow("apostrophe and dollar") << u"it's $HOME.wav"_s << u"it's $HOME.mp3"_s;
+    }
+
+    void oddFileNamesReachTheEncoderIntact()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, mp3);
+        Batch batch;
+        const QString input = batch.add(name);
+        batch.run();
+        const QString output = batch.out.path() + u"//"_s + mp3;
+        QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, input, output}}));
+        QVERIFY(QFile::exists(output));
+        QCOMPARE(batch.lastMessage(), u"Done."_s);
+    }
+
+    void relativePathsWithADashAreNotOptions()
+    {
+        Batch batch;
+        batch.wav(u"-in.wav"_s);
+        QDir().mkpath(batch.in.filePath(u"-out"_s));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(batch.in.path());
+        batch.items = {u"-in.wav"_s};
+        batch.folder = u"-out"_s;
+        batch.run();
+        QDir::setCurrent(before);
+        QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, u"./-in.wav"_s, u"./-out/-in.mp3"_s}}));
+        QVERIFY(QFile::exists(batch.in.filePath(u"-out/-in.mp3"_s)));
+    }
+
+    void missingEncoderIsToldOnceAndNothingRuns()
+    {
+        Batch batch;
+        QFile::remove(batch.app.dir.filePath(u"lame"_s));
+        QTemporaryDir emptyPath;
+        EnvOverride path("PATH", QFile::encodeName(emptyPath.path()));
+        batch.add(u"a.wav"_s);
+        batch.add(u"b.wav"_s);
+        batch.run();
+        QCOMPARE(batch.desktop.messages.size(), 1);
+        const QString text = batch.lastMessage();
+        QVERIFY(text.contains(u"was not found"_s));
+        QVERIFY(text.contains(batch.app.dir.filePath(u"lame"_s)));
+        QVERIFY(text.contains(emptyPath.path()));
+        QVERIFY(!text.contains(u"Done."_s));
+        QVERIFY(batch.encoderRuns().isEmpty());
+        QVERIFY(batch.hourglass.isEmpty());
+    }
+
+    void encoderFoundOnPathWhenNotBesideTheProgram()
+    {
+        Batch batch;
+        QFile::remove(batch.app.dir.filePath(u"lame"_s));
+        QTemporaryDir bin;
+        QVERIFY(QFile::link(QStringLiteral(TONQUILL_FAKE_LAME), bin.filePath(u"lame"_s)));
+        EnvOverride path("PATH", QFile::encodeName(bin.path()));
+        batch.add(u"a.wav"_s);
+        batch.run();
+        QCOMPARE(batch.encoderRuns().size(), 1);
+        QCOMPARE(batch.lastMessage(), u"Done."_s);
+    }
+
+    void failedItemsAreNamedWithAReason_data()
+    {
+        QTest::addColumn<QByteArray>("failOn");
+        QTest::addColumn<QByteArray>("crashOn");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("encoder exits non-zero") << QByteArray("bad") << QByteArray()
+                                                << u"the encoder failed with exit code 1: Could not encode"_s;
+        QTest::newRow("encoder crashes") << QByteArray() << QByteArray("bad") << u"the encoder crashed (signal 9)"_s;
+    }
+
+    void failedItemsAreNamedWithAReason()
+    {
+        QFETCH(QByteArray, failOn);
+        QFETCH(QByteArray, crashOn);
+        QFETCH(QString, reason);
+        EnvOverride fail("FAKE_LAME_FAIL_ON", failOn);
+        EnvOverride crash("FAKE_LAME_CRASH_ON", crashOn);
+        Batch batch;
+        batch.add(u"good.wav"_s);
+        const QString bad = batch.add(u"bad.wav"_s);
+        batch.add(u"fine.wav"_s);
+        batch.run();
+        const QString text = batch.lastMessage();
+        QVERIFY2(text.startsWith(u"Done.\n\n1 of 3 files could not be converted:\n"_s + bad + u": "_s + reason), qPrintable(text));
+        QCOMPARE(batch.desktop.messages.last().icon, MessageIcon::Warning);
+        QVERIFY(QFile::exists(batch.out.filePath(u"fine.mp3"_s)));
+        QVERIFY(!QFile::exists(batch.out.filePath(u"bad.mp3"_s)));
+    }
+
+    void inputsTheEncoderMustNotSeeAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text named .wav") << u"text"_s << u"it is not a WAV file"_s;
+        QTest::newRow("empty file") << u"empty"_s << u"it is not a WAV file"_s;
+        QTest::newRow("missing") << u"missing"_s << u"the file does not exist"_s;
+        QTest::newRow("fifo") << u"fifo"_s << u"it is not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << u"it is not a regular file"_s;
+    }
+
+    void inputsTheEncoderMustNotSeeAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Batch batch;
+        const QString path = batch.in.filePath(u"odd.wav"_s);
+        if (kind == u"text"_s || kind == u"empty"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == u"text"_s)
+                file.write("these are notes, not sound");
+        } else if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        batch.items = {path};
+        batch.run();
+        QVERIFY(batch.encoderRuns().isEmpty());
+        QCOMPARE(batch.lastMessage(), u"Done.\n\n1 of 1 file could not be converted:\n"_s + path + u": "_s + reason);
+    }
+
+    void unusableOutputFoldersAreReported_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << u"/no/such/folder/"_s << u"the output folder \"/no/such/folder\" does not exist"_s;
+        QTest::newRow("name too long") << u"/tmp/"_s + QString(300, u'n') + u'/' << u"is longer than the system allows"_s;
+        QTest::newRow("path too long") << QString(3000, u'/') + QString(200, u'x') + u"/ä"_s.repeated(1500)
+                                       << u"its path is longer than the system allows"_s;
+    }
+
+    void unusableOutputFoldersAreReported()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        Batch batch;
+        batch.add(u"a.wav"_s);
+        batch.folder = folder;
+        batch.run();
+        QVERIFY(batch.encoderRuns().isEmpty());
+        QVERIFY2(batch.lastMessage().contains(reason), qPrintable(batch.lastMessage()));
+    }
+
+    void moreThanTenFailuresAreSummed()
+    {
+        Batch batch;
+        for (int i = 1; i <= 13; ++i)
+            batch.items += batch.in.filePath(u"gone%1.wav"_s.arg(i));
+        batch.run();
+        const QStringList lines = batch.lastMessage().split(u'\n');
+        QCOMPARE(lines.at(2), u"13 of 13 files could not be converted:"_s);
+        QCOMPARE(lines.size(), 3 + 10 + 1);
+        QCOMPARE(lines.last(), u"and 3 more"_s);
+    }
+
+    void inputWithoutADotIsReportedAndSkipped()
+    {
+        Batch batch;
+        batch.add(u"first.wav"_s);
+        const QString noDot = batch.wav(u"nodot"_s);
+        batch.items += noDot;
+        batch.run();
+        QCOMPARE(batch.encoderRuns().size(), 1);
+        QCOMPARE(batch.desktop.messages.size(), 2);
+        const QString report = batch.desktop.messages.first().text;
+        QVERIFY(report.contains(noDot));
+        QVERIFY(report.contains(u"\r\nin KORVA11/7/2013.Form1.PushButton2_Click at line 114\r\r"_s));
+        QCOMPARE(batch.desktop.messages.first().title, u"Application Error"_s);
+        QVERIFY(batch.lastMessage().contains(noDot + u": its path has no \".\""_s));
+        QVERIFY(readAll(batch.out.filePath(u"first.mp3"_s)).contains("first.wav"));
+    }
+
+    void failureBuildingTheOutputPathIsReportedAt115()
+    {
+        Batch batch;
+        batch.add(u"a.wav"_s);
+        batch.add(u"b.wav"_s);
+        int reads = 0;
+        batch.folderText = [&]() -> QString {
+            if (++reads == 2)
+                throw Failure(errors::PathFileAccess, u"The box could not be read"_s);
+            return batch.folder;
+        };
+        batch.run();
+        QCOMPARE(batch.encoderRuns().size(), 1);
+        QVERIFY(batch.desktop.messages.first().text.startsWith(
+            u"The box could not be read\r\nin KORVA11/7/2013.Form1.PushButton2_Click at line 115\r\r"_s));
+        QVERIFY(!QFile::exists(batch.out.filePath(u"a (2).mp3"_s)));
+        QVERIFY(batch.lastMessage().contains(u"skipped after the error at line 115"_s));
+    }
+
+    void listShortenedDuringTheRunSkipsTheRest()
+    {
+        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "300");
+        Batch batch;
+        for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
+            batch.add(name);
+        QTimer::singleShot(100, [&] { batch.items.clear(); });
+        batch.run();
+        QCOMPARE(batch.encoderRuns().size(), 1);
+        QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
+        QCOMPARE(batch.progress, (QList<double>{1.0 / 3.0 * 100.0, 0.0}));
+    }
+
+    void sameNamesInOneRunGetNumberedAndRepeatTheSame()
+    {
+        Batch batch;
+        batch.add(u"a/x.wav"_s);
+        batch.add(u"b/x.wav"_s);
+        batch.add(u"a/x.WAV"_s);
+        batch.run();
+        batch.run();
+        const QStringList written = QDir(batch.out.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{u"x (2).mp3"_s, u"x (3).mp3"_s, u"x.mp3"_s}));
+        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).contains("a/x.wav"));
+        QVERIFY(readAll(batch.out.filePath(u"x (2).mp3"_s)).contains("b/x.wav"));
+        QVERIFY(readAll(batch.out.filePath(u"x (3).mp3"_s)).contains("a/x.WAV"));
+    }
+
+    void outputFromBeforeTheRunIsReplaced()
+    {
+        Batch batch;
+        batch.add(u"x.wav"_s);
+        QFile old(batch.out.filePath(u"x.mp3"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old result");
+        old.close();
+        batch.run();
+        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).startsWith("ID3 fake"));
+    }
+
+    void inputIsNeverEncodedOverItself_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("same path") << false;
+        QTest::newRow("through a link") << true;
+    }
+
+    void inputIsNeverEncodedOverItself()
+    {
+        QFETCH(bool, throughLink);
+        Batch batch;
+        const QString wavInOut = batch.out.filePath(u"song.mp3"_s);
+        QVERIFY(WriteWav(wavInOut));
+        const QByteArray before = readAll(wavInOut);
+        QString input = wavInOut;
+        if (throughLink) {
+            input = batch.in.filePath(u"song.wav"_s);
+            QVERIFY(QFile::link(wavInOut, input));
+        }
+        batch.items = {input};
+        batch.run();
+        QVERIFY(batch.encoderRuns().isEmpty());
+        QCOMPARE(readAll(wavInOut), before);
+        QVERIFY(batch.lastMessage().contains(u"its MP3 would replace the file itself"_s));
+    }
+
+    void failedRunLeavesNoBrokenMp3ButKeepsAnUntouchedOne()
+    {
+        EnvOverride fail("FAKE_LAME_FAIL_ON", "broken");
+        Batch batch;
+        batch.add(u"broken.wav"_s);
+        {
+            EnvOverride partial("FAKE_LAME_PARTIAL", "1");
+            batch.run();
+        }
+        QVERIFY(!QFile::exists(batch.out.filePath(u"broken.mp3"_s)));
+
+        QFile old(batch.out.filePath(u"broken.mp3"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older good result");
+        old.close();
+        batch.run();
+        QCOMPARE(readAll(batch.out.filePath(u"broken.mp3"_s)), QByteArray("an older good result"));
+    }
+
+    void secondStartDuringARunRunsToItsOwnEnd()
+    {
+        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "200");
+        Batch batch;
+        const QString a = batch.add(u"a.wav"_s);
+        const QString b = batch.add(u"b.wav"_s);
+        QTimer::singleShot(50, [&] { batch.run(); });
+        batch.run();
+        QStringList inputs;
+        for (const QStringList& args : batch.encoderRuns())
+            inputs += args.at(1);
+        QCOMPARE(inputs, (QStringList{a, a, b, b}));
+        QCOMPARE(batch.desktop.messageTexts(), (QStringList{u"Done."_s, u"Done."_s}));
+        QCOMPARE(batch.progress, (QList<double>{50.0, 50.0, 100.0, 0.0, 100.0, 0.0}));
+        QCOMPARE(batch.hourglass.last(), false);
+    }
+};
+
+TONQUILL_TEST_MAIN(BatchTest)
+#include "test_batch.moc"

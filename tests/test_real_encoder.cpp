@@ -1,1 +1,140 @@
-int main(){return 0;}
+#include "convert/BatchConversion.h"
+#include "support/EncoderFolder.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestMain.h"
+#include "support/WavWriter.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace tonquill;
+using namespace tonquill::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Seconds of sound in a PCM WAV file, from its header and data chunk.
+double wavSeconds(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.skipRawData(12);
+    quint32 byteRate = 0;
+    while (!in.atEnd()) {
+        char id[4];
+        quint32 size = 0;
+        in.readRawData(id, 4);
+        in >> size;
+        if (QByteArray(id, 4) == "fmt ") {
+            quint16 tag, channels;
+            quint32 rate;
+            in >> tag >> channels >> rate >> byteRate;
+            in.skipRawData(int(size) - 12);
+        } else if (QByteArray(id, 4) == "data") {
+            // lame --decode may leave the size open when writing a pipe; trust the file.
+            const qint64 available = bytes.size() - in.device()->pos();
+            return byteRate ? double(qMin<qint64>(size, available)) / byteRate : -1;
+        } else {
+            in.skipRawData(int(size + (size & 1)));
+        }
+    }
+    return -1;
+}
+
+struct RealRun {
+    EncoderFolder app{QStandardPaths::findExecutable(u"lame"_s)};
+    QTemporaryDir in;
+    QTemporaryDir out;
+    ScriptedDesktop desktop;
+    QStringList items;
+
+    void run()
+    {
+        BatchHooks hooks{[this] { return int(items.size()); }, [this](int i) { return items.at(i - 1); },
+                         [this] { return out.path() + u'/'; }, [](double) {}, [](bool) {}};
+        BatchConversion(desktop, {}, std::move(hooks), app.path()).run();
+    }
+};
+
+} // namespace
+
+class RealEncoderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(!QStandardPaths::findExecutable(u"lame"_s).isEmpty(), "lame is not installed"); }
+
+    void everyPcmFormatBecomesAPlayableMp3_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<bool>("extensible");
+        for (int channels : {1, 2})
+            for (int bits : {8, 16, 24})
+                for (int rate : {22050, 44100, 48000})
+                    QTest::addRow("%s %d-bit %d Hz", channels == 1 ? "mono" : "stereo", bits, rate)
+                        << channels << bits << rate << false;
+        QTest::newRow("extensible stereo 16-bit") << 2 << 16 << 44100 << true;
+        QTest::newRow("extensible mono 24-bit") << 1 << 24 << 48000 << true;
+    }
+
+    void everyPcmFormatBecomesAPlayableMp3()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(int, rate);
+        QFETCH(bool, extensible);
+        RealRun run;
+        const double seconds = 0.6;
+        run.items = {run.in.filePath(u"tone.wav"_s)};
+        QVERIFY(WriteWav(run.items.first(), {channels, bits, rate, seconds, extensible}));
+        run.run();
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+
+        const QString mp3 = run.out.filePath(u"tone.mp3"_s);
+        const QString back = run.out.filePath(u"back.wav"_s);
+        QVERIFY(QFile(mp3).size() > 0);
+        QProcess decode;
+        decode.start(QStandardPaths::findExecutable(u"lame"_s), {u"--quiet"_s, u"--decode"_s, mp3, back});
+        QVERIFY(decode.waitForFinished(30000));
+        QCOMPARE(decode.exitCode(), 0);
+        const double decoded = wavSeconds(back);
+        QVERIFY2(qAbs(decoded - seconds) < 0.06, qPrintable(u"decoded %1 s"_s.arg(decoded)));
+    }
+
+    void oddNamesWithTheRealEncoder()
+    {
+        RealRun run;
+        const QStringList names{u"\"quoted\".wav"_s, u"new\nline.wav"_s, u"-dash.wav"_s, u"Ærø 日本 #&.wav"_s};
+        for (const QString& name : names) {
+            run.items += run.in.filePath(name);
+            QVERIFY(WriteWav(run.items.last(), {2, 16, 44100, 0.3, false}));
+        }
+        run.run();
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+        for (QString name : names)
+            QVERIFY2(QFile(run.out.filePath(name.replace(u".wav"_s, u".mp3"_s))).size() > 0, qPrintable(name));
+    }
+
+    void noiseIsNotEncoded()
+    {
+        RealRun run;
+        run.items = {run.in.filePath(u"noise.wav"_s)};
+        QFile noise(run.items.first());
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        noise.write(QByteArray(50000, 'z'));
+        noise.close();
+        run.run();
+        QVERIFY(!QFile::exists(run.out.filePath(u"noise.mp3"_s)));
+        QVERIFY(run.desktop.messageTexts().first().contains(u"it is not a WAV file"_s));
+    }
+};
+
+TONQUILL_TEST_MAIN(RealEncoderTest)
+#include "test_real_encoder.moc"

@@ -1,1 +1,156 @@
-int main(){return 0;}
+#include "convert/RunAndWait.h"
+#include "support/EncoderFolder.h"
+#include "support/TestMain.h"
+#include "support/WavWriter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <climits>
+#include <csignal>
+
+using namespace tonquill;
+using namespace tonquill::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+ProcessCommand fake(const QString& input, const QString& output)
+{
+    const QString program = QStringLiteral(TONQUILL_FAKE_LAME);
+    return {program + u"  -h"_s, program, {u"-h"_s, input, output}};
+}
+} // namespace
+
+class RunnerTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString wav;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        wav = dir.filePath(u"in.wav"_s);
+        QVERIFY(WriteWav(wav));
+    }
+
+    void windowStyleIsSettled()
+    {
+        QCOMPARE(SettleWindowStyle(std::nullopt), 6);
+        QCOMPARE(SettleWindowStyle(-1), 6);
+        QCOMPARE(SettleWindowStyle(7), 6);
+        QCOMPARE(SettleWindowStyle(0), 0);
+        QCOMPARE(SettleWindowStyle(6), 6);
+    }
+
+    void exitCodesKeepTheirBits()
+    {
+        QCOMPARE(ToSignedExitCode(3u), 3);
+        QCOMPARE(ToSignedExitCode(259u), 259);
+        QCOMPARE(ToSignedExitCode(0xFFFFFFFFu), -1);
+        QCOMPARE(ToSignedExitCode(2147483648u), INT_MIN);
+    }
+
+    void exitCodeComesBack_data()
+    {
+        QTest::addColumn<QByteArray>("exitCode");
+        QTest::newRow("three") << QByteArray("3");
+        QTest::newRow("one") << QByteArray("1");
+        QTest::newRow("255") << QByteArray("255");
+    }
+
+    void exitCodeComesBack()
+    {
+        QFETCH(QByteArray, exitCode);
+        EnvOverride failOn("FAKE_LAME_FAIL_ON", "in.wav");
+        EnvOverride code("FAKE_LAME_EXIT", exitCode);
+        const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"o.mp3"_s)), 0);
+        QCOMPARE(outcome.end, RunOutcome::End::Exited);
+        QCOMPARE(outcome.result, exitCode.toInt());
+        QVERIFY(outcome.output.contains(u"Could not encode"_s));
+    }
+
+    void successIsZero()
+    {
+        const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"ok.mp3"_s)));
+        QCOMPARE(outcome.end, RunOutcome::End::Exited);
+        QCOMPARE(outcome.result, 0);
+        QVERIFY(QFile::exists(dir.filePath(u"ok.mp3"_s)));
+    }
+
+    void missingProgramFailsAtOnce()
+    {
+        const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, u"/no/such/lame"_s, {}}, 0);
+        QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
+        QCOMPARE(outcome.result, -2147221451);
+        QVERIFY(outcome.startError.contains(u"/no/such/lame"_s));
+    }
+
+    void programThatCannotBeRunFails()
+    {
+        const QString text = dir.filePath(u"not-a-program"_s);
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("just text");
+        file.close();
+        const RunOutcome outcome = RunAndWait({text, text, {}}, 0);
+        QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
+        QCOMPARE(outcome.result, 70 + StartErrorBase);
+    }
+
+    void crashIsNonZero()
+    {
+        EnvOverride crash("FAKE_LAME_CRASH_ON", "in.wav");
+        const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"c.mp3"_s)), 0);
+        QCOMPARE(outcome.end, RunOutcome::End::Crashed);
+        QCOMPARE(outcome.result, 128 + 9);
+    }
+
+    void windowHandlesEventsWhileItWaits()
+    {
+        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "400");
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(20);
+        const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"s.mp3"_s)), 0);
+        QCOMPARE(outcome.result, 0);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    void hangingEncoderKeepsTheWindowAliveUntilItEnds()
+    {
+        const QString pidFile = dir.filePath(u"hang.pid"_s);
+        EnvOverride hang("FAKE_LAME_HANG_ON", "in.wav");
+        EnvOverride pid("FAKE_LAME_PIDFILE", QFile::encodeName(pidFile));
+        bool killed = false;
+        // A hung encoder is the user's to end; the window keeps working meanwhile.
+        QTimer::singleShot(300, [&] {
+            QFile file(pidFile);
+            killed = file.open(QIODevice::ReadOnly) && ::kill(file.readAll().toInt(), SIGKILL) == 0;
+        });
+        const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"h.mp3"_s)), 0);
+        QVERIFY(killed);
+        QCOMPARE(outcome.end, RunOutcome::End::Crashed);
+    }
+
+    void encoderOutlivesTheClosedWindow()
+    {
+        EncoderFolder app;
+        QTemporaryDir out;
+        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "1500");
+        QProcess helper;
+        helper.start(QStringLiteral(TONQUILL_CLOSE_DURING_RUN), {app.path(), wav, out.path() + u'/'});
+        QVERIFY(helper.waitForFinished(10000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        const QString mp3 = out.filePath(u"in.mp3"_s);
+        QVERIFY2(!QFile::exists(mp3), "the program should end before the encoder is done");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mp3) && QFile(mp3).size() > 0, 10000);
+    }
+};
+
+TONQUILL_TEST_MAIN(RunnerTest)
+#include "test_runner.moc"

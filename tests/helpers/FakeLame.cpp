@@ -5,6 +5,7 @@
 //   FAKE_LAME_PARTIAL  when failing, first write half an output file
 //   FAKE_LAME_CRASH_ON inputs containing this text die by SIGKILL
 //   FAKE_LAME_HANG_ON  inputs containing this text sleep until killed
+//   FAKE_LAME_PIDFILE  the run writes its process id there
 // It writes a small fake MP3 to its last argument.
 #include <chrono>
 #include <csignal>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
             break;
         }
     }
+    if (const char* pidFile = env("FAKE_LAME_PIDFILE"))
+        std::ofstream(pidFile) << getpid();
     if (argc < 4) {
         std::fprintf(stderr, "fake lame: expected -h input output\n");
         return 2;
