@@ -1,5 +1,6 @@
 #include "app/AppIcon.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -44,12 +45,30 @@ QImage PaintApplicationIcon(int size)
     return image;
 }
 
+namespace {
+// Paints each size only when the window system first asks for it, which
+// keeps painting out of start-up.
+class PaintedIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawImage(rect, PaintApplicationIcon(qMin(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(PaintApplicationIcon(qMin(size.width(), size.height())));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+    QIconEngine* clone() const override { return new PaintedIconEngine; }
+};
+} // namespace
+
 QIcon MakeApplicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(PaintApplicationIcon(size)));
-    return icon;
+    return QIcon(new PaintedIconEngine);
 }
 
 } // namespace tonquill

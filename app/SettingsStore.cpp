@@ -72,6 +72,10 @@ void SettingsStore::WriteSetting(const QString& appKey, const QString& section, 
 {
     const auto settings = open(appKey);
     settings->beginGroup(section);
+    // Rewriting the same text changes nothing on disk; skipping it spares a
+    // locked sync at every start.
+    if (settings->contains(key) && settings->value(key).toString() == value && settings->status() == QSettings::NoError)
+        return;
     settings->setValue(key, value);
     settings->endGroup();
     settings->sync();

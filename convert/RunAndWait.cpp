@@ -2,11 +2,12 @@
 
 #include "sys/Failure.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 
-#include <csignal>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +55,13 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     if (auto refused = checkStartable(command.program))
         return *refused;
 
+    // What the encoder prints goes to a file, not a pipe: nothing wakes the
+    // window per line of progress, and an encoder that outlives this program
+    // (the window was closed mid-run) cannot die of a broken pipe.
+    QTemporaryFile log(QDir::tempPath() + u"/tonquill-encoder-XXXXXX.log"_s);
+    if (!log.open())
+        return failedStart(errors::PathFileAccess, u"No log file for the encoder: %1"_s.arg(log.errorString()));
+
     // Heap-owned: a QProcess destructor kills its process, and an encoder must
     // be able to outlive an early return (see Abandoned below).
     auto process = std::make_unique<QProcess>();
@@ -61,21 +69,11 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::MergedChannels);
-#if defined(Q_OS_UNIX)
-    // If the window is closed mid-run this program ends and nobody reads the
-    // pipe any more; the encoder must not die of SIGPIPE before its file is done.
-    process->setChildProcessModifier([] { ::signal(SIGPIPE, SIG_IGN); });
-#endif
+    process->setStandardOutputFile(log.fileName());
 
-    QByteArray tail;
     QEventLoop loop;
     bool ended = false;
     bool startFailed = false;
-    QObject::connect(process.get(), &QProcess::readyReadStandardOutput, process.get(), [&] {
-        tail += process->readAllStandardOutput();
-        if (tail.size() > OutputTailBytes)
-            tail.remove(0, tail.size() - OutputTailBytes);
-    });
     QObject::connect(process.get(), &QProcess::finished, &loop, [&] {
         ended = true;
         loop.quit();
@@ -96,6 +94,7 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         // the encoder running to finish its file instead of killing it.
         process->disconnect();
         (void)process.release();
+        log.setAutoRemove(false);
         RunOutcome outcome;
         outcome.end = RunOutcome::End::Abandoned;
         return outcome;
@@ -104,9 +103,9 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     if (startFailed)
         return failedStart(errors::PathFileAccess, process->errorString());
 
-    tail += process->readAllStandardOutput();
     RunOutcome outcome;
-    outcome.output = QString::fromLocal8Bit(tail.right(OutputTailBytes));
+    log.seek(qMax<qint64>(0, log.size() - OutputTailBytes));
+    outcome.output = QString::fromLocal8Bit(log.readAll());
     if (process->exitStatus() == QProcess::CrashExit) {
         // Killed by a signal: QProcess reports the signal as the exit code; the
         // shell's 128 + signal keeps the result non-zero and recognisable.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sys/Desktop.h"
+
+#include <QList>
+#include <QString>
+
+namespace tonquill::bench {
+
+// Answers nothing and never opens a browser, so a start-up can be timed.
+class QuietDesktop final : public Desktop {
+public:
+    MessageAnswer showMessage(const QString&, const QString&, MessageButtons, MessageIcon) override
+    {
+        ++messages;
+        return MessageAnswer::Ok;
+    }
+    QString promptText(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFiles(const OpenFileRequest&) override { return {}; }
+    QString pickFolder(QWidget*, const QString&) override { return {}; }
+    bool openForViewing(const QUrl&) override { return false; }
+    float secondsSinceMidnight() override { return 0.0f; }
+    double drawUniform(float) override { return 0.5; }
+    int messages = 0;
+};
+
+[[nodiscard]] double median(QList<double> values);
+[[nodiscard]] long peakMemoryKiB();
+void useOffscreenUnlessChosen();
+void printFigure(const QString& name, double value, const QString& unit);
+void printRatio(const QString& name, double measured, double baseline, double target);
+
+} // namespace tonquill::bench
