@@ -5,8 +5,7 @@
 
 namespace tonquill {
 
-void EndProgramNow()
-{
+void EndProgramNow() {
     std::fflush(nullptr);
     std::_Exit(0);
 }

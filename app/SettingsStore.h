@@ -23,7 +23,8 @@ public:
                                       const QString& defaultValue);
     [[nodiscard]] QString ReadSetting(const QString& appKey, const QString& section, const QString& key,
                                       int defaultValue);
-    void WriteSetting(const QString& appKey, const QString& section, const QString& key, const QString& value);
+    void WriteSetting(const QString& appKey, const QString& section, const QString& key,
+                      const QString& value);
 
     [[nodiscard]] QString filePath(const QString& appKey) const;
 

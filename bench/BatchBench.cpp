@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <vector>
@@ -29,8 +29,7 @@ constexpr int Files = 200;
 // The fastest of several rounds: other load on the machine only ever adds time.
 constexpr int Rounds = 7;
 
-void writeWav(const QString& path, double seconds)
-{
+void writeWav(const QString& path, double seconds) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
@@ -48,17 +47,17 @@ void writeWav(const QString& path, double seconds)
         out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
 }
 
-double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
-{
+double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir) {
     QElapsedTimer timer;
     timer.start();
     for (const QString& input : inputs) {
         const QByteArray program = QFile::encodeName(lame);
         const QByteArray in = QFile::encodeName(input);
-        const QByteArray out = QFile::encodeName(outDir + QLatin1Char('/') + QFileInfo(input).completeBaseName() +
-                                                 QStringLiteral(".mp3"));
+        const QByteArray out = QFile::encodeName(
+            outDir + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QStringLiteral(".mp3"));
         std::vector<char*> argv{const_cast<char*>(program.constData()), const_cast<char*>("-h"),
-                                const_cast<char*>(in.constData()), const_cast<char*>(out.constData()), nullptr};
+                                const_cast<char*>(in.constData()), const_cast<char*>(out.constData()),
+                                nullptr};
         pid_t pid = 0;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -72,8 +71,7 @@ double plainLoop(const QString& lame, const QStringList& inputs, const QString& 
     return timer.nsecsElapsed() / 1e6;
 }
 
-double batchDriver(const QString& appDir, const QStringList& inputs, const QString& outDir)
-{
+double batchDriver(const QString& appDir, const QStringList& inputs, const QString& outDir) {
     QuietDesktop desktop;
     BatchHooks hooks{[&] { return int(inputs.size()); }, [&](int i) { return inputs.at(i - 1); },
                      [&] { return outDir + QLatin1Char('/'); }, [](double) {}, [](bool) {}};
@@ -88,8 +86,7 @@ double batchDriver(const QString& appDir, const QStringList& inputs, const QStri
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
@@ -117,7 +114,8 @@ int main(int argc, char* argv[])
     const double batchMs = *std::min_element(batch.begin(), batch.end());
     printFigure(QStringLiteral("plain loop, 200 lame -h runs (fastest of 7)"), plainMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("batch driver, 200 files (fastest of 7)"), batchMs, QStringLiteral("ms"));
-    printFigure(QStringLiteral("added per file"), (batchMs - plainMs) / Files, QStringLiteral("ms (target at most 5)"));
+    printFigure(QStringLiteral("added per file"), (batchMs - plainMs) / Files,
+                QStringLiteral("ms (target at most 5)"));
     printRatio(QStringLiteral("batch against plain loop"), batchMs, plainMs, 1.05);
     return 0;
 }

@@ -12,15 +12,15 @@
 using namespace tonquill;
 using namespace tonquill::bench;
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     constexpr int Count = 100000;
     QStringList texts;
     texts.reserve(Count);
     for (int i = 0; i < Count; ++i)
-        texts += QStringLiteral("/home/someone/Music/Recordings/2026/session %1/take %2.wav").arg(i / 100).arg(i);
+        texts +=
+            QStringLiteral("/home/someone/Music/Recordings/2026/session %1/take %2.wav").arg(i / 100).arg(i);
 
     QElapsedTimer timer;
     timer.start();
@@ -49,8 +49,10 @@ int main(int argc, char* argv[])
     printFigure(QStringLiteral("QStringList append of 100,000 texts"), baselineMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("AddFileToList of 100,000 items, list shown"), listMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("ratio of the list to QStringList"), listMs / baselineMs, QString());
-    printFigure(QStringLiteral("peak memory of the program"), peakMemoryKiB() / 1024.0, QStringLiteral("MiB"));
-    printFigure(QStringLiteral("of which the window before the items"), memoryBefore / 1024.0, QStringLiteral("MiB"));
+    printFigure(QStringLiteral("peak memory of the program"), peakMemoryKiB() / 1024.0,
+                QStringLiteral("MiB"));
+    printFigure(QStringLiteral("of which the window before the items"), memoryBefore / 1024.0,
+                QStringLiteral("MiB"));
     const bool ok = listMs <= 1000.0 && peakMemoryKiB() <= 150 * 1024;
     printf("list ready within 1 s and 150 MB: %s\n", ok ? "OK" : "MISSED");
     return 0;

@@ -10,8 +10,7 @@
 using namespace tonquill::bench;
 
 namespace {
-double timeOnce(const QString& program, const QStringList& arguments = {})
-{
+double timeOnce(const QString& program, const QStringList& arguments = {}) {
     QProcess process;
     QElapsedTimer timer;
     timer.start();
@@ -22,8 +21,7 @@ double timeOnce(const QString& program, const QStringList& arguments = {})
 }
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     useOffscreenUnlessChosen();
     QCoreApplication app(argc, argv);
     QTemporaryDir config;
@@ -38,11 +36,14 @@ int main(int argc, char* argv[])
         labelled += timeOnce(QStringLiteral(MINIMAL_PROGRAM), {QStringLiteral("label")});
         tonquill += timeOnce(QStringLiteral(TONQUILL_PROGRAM));
     }
-    printFigure(QStringLiteral("start-up, minimal Qt window (median)"), median(minimal), QStringLiteral("ms"));
+    printFigure(QStringLiteral("start-up, minimal Qt window (median)"), median(minimal),
+                QStringLiteral("ms"));
     printFigure(QStringLiteral("start-up, minimal Qt window with one label (median)"), median(labelled),
                 QStringLiteral("ms"));
-    printFigure(QStringLiteral("start-up, Tonquill main window (median)"), median(tonquill), QStringLiteral("ms"));
+    printFigure(QStringLiteral("start-up, Tonquill main window (median)"), median(tonquill),
+                QStringLiteral("ms"));
     printRatio(QStringLiteral("start-up against the minimal window"), median(tonquill), median(minimal), 1.5);
-    printRatio(QStringLiteral("start-up against the window with a label"), median(tonquill), median(labelled), 1.5);
+    printRatio(QStringLiteral("start-up against the window with a label"), median(tonquill), median(labelled),
+               1.5);
     return 0;
 }

@@ -9,9 +9,6 @@
 
 namespace tonquill {
 
-class BatchReport;
-class OutputNames;
-
 // How a run reaches the window: the list, the output folder box, the bar and
 // the pointer. All are read again when needed, since the user may change them
 // while an encoder runs.

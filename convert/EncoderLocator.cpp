@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString EncoderFileName()
-{
+QString EncoderFileName() {
 #if defined(Q_OS_WIN)
     return u"lame.exe"_s;
 #else
@@ -18,8 +17,7 @@ QString EncoderFileName()
 #endif
 }
 
-EncoderLookup FindEncoder(const QString& applicationDir)
-{
+EncoderLookup FindEncoder(const QString& applicationDir) {
     EncoderLookup lookup;
     const QString beside = BesideProgram(applicationDir, EncoderFileName());
     lookup.searched += beside;

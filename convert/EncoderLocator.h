@@ -6,7 +6,7 @@
 namespace tonquill {
 
 struct EncoderLookup {
-    QString path;        // empty when no encoder was found
+    QString path;         // empty when no encoder was found
     QStringList searched; // where it was looked for, for the message
 };
 

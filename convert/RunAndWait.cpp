@@ -18,8 +18,7 @@ namespace {
 
 constexpr qsizetype OutputTailBytes = 4096;
 
-RunOutcome failedStart(int number, const QString& description)
-{
+RunOutcome failedStart(int number, const QString& description) {
     RunOutcome outcome;
     outcome.result = number + StartErrorBase;
     outcome.end = RunOutcome::End::FailedToStart;
@@ -29,8 +28,7 @@ RunOutcome failedStart(int number, const QString& description)
 
 // Refuse before forking what cannot run, so the answer comes at once and
 // says why.
-std::optional<RunOutcome> checkStartable(const QString& program)
-{
+std::optional<RunOutcome> checkStartable(const QString& program) {
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())
         return failedStart(errors::FileNotFound, u"File not found: %1"_s.arg(program));
@@ -41,15 +39,13 @@ std::optional<RunOutcome> checkStartable(const QString& program)
 
 } // namespace
 
-int SettleWindowStyle(std::optional<int> windowStyle)
-{
+int SettleWindowStyle(std::optional<int> windowStyle) {
     if (!windowStyle || *windowStyle < 0 || *windowStyle > 6)
         return 6;
     return *windowStyle;
 }
 
-RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle)
-{
+RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle) {
     // POSIX starts no console window, so the settled style has nothing to hide.
     [[maybe_unused]] const int style = SettleWindowStyle(windowStyle);
     if (auto refused = checkStartable(command.program))
@@ -60,7 +56,8 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     // (the window was closed mid-run) cannot die of a broken pipe.
     QTemporaryFile log(QDir::tempPath() + u"/tonquill-encoder-XXXXXX.log"_s);
     if (!log.open())
-        return failedStart(errors::PathFileAccess, u"No log file for the encoder: %1"_s.arg(log.errorString()));
+        return failedStart(errors::PathFileAccess,
+                           u"No log file for the encoder: %1"_s.arg(log.errorString()));
 
     // Heap-owned: a QProcess destructor kills its process, and an encoder must
     // be able to outlive an early return (see Abandoned below).

@@ -27,11 +27,14 @@ struct RunOutcome {
 [[nodiscard]] int SettleWindowStyle(std::optional<int> windowStyle);
 
 // Exit codes are unsigned on Windows; they are kept bit for bit as int32.
-[[nodiscard]] constexpr qint32 ToSignedExitCode(quint32 code) { return static_cast<qint32>(code); }
+[[nodiscard]] constexpr qint32 ToSignedExitCode(quint32 code) {
+    return static_cast<qint32>(code);
+}
 
 // Starts the program and waits for its end in a nested event loop, so the
 // window stays usable and other handlers can run meanwhile. The end is noticed
 // as soon as the process finishes; nothing is polled.
-[[nodiscard]] RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle = std::nullopt);
+[[nodiscard]] RunOutcome RunAndWait(const ProcessCommand& command,
+                                    std::optional<int> windowStyle = std::nullopt);
 
 } // namespace tonquill

@@ -7,12 +7,13 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListModel& list,
-                            const Trap::Report& report, PathStyle style)
-{
+                            const Trap::Report& report, PathStyle style) {
     Trap trap(report, u"KORVA11/7/2013.Form1.PushButton1_Click"_s);
     trap.step(104, [&] { dialog.FileName = QString(); });
-    trap.step(106, [&] { dialog.Flags = OFN_READONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_LONGNAMES; });
-    trap.step(108, [&] { dialog.DialogTitle = u"Add File(s) - Hold Ctrl or Shift to select multiple files"_s; });
+    trap.step(106,
+              [&] { dialog.Flags = OFN_READONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_LONGNAMES; });
+    trap.step(108,
+              [&] { dialog.DialogTitle = u"Add File(s) - Hold Ctrl or Shift to select multiple files"_s; });
     trap.step(110, [&] { dialog.Filter = u"Wav Files (*.wav)|*.wav|"_s; });
     trap.step(112, [&] { dialog.ShowOpen(desktop); });
     if (trap.test(114, [&] { return dialog.FileName.isEmpty(); }))

@@ -2,8 +2,7 @@
 
 namespace tonquill {
 
-void CommonDialog::ShowOpen(Desktop& desktop)
-{
+void CommonDialog::ShowOpen(Desktop& desktop) {
     FileName = desktop.chooseOpenFiles({DialogTitle, Filter, Flags, MaxFileSize});
 }
 

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-void Trap::fail(const std::exception& error)
-{
+void Trap::fail(const std::exception& error) {
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
     const auto* failure = dynamic_cast<const Failure*>(&error);
@@ -19,8 +18,7 @@ void Trap::fail(const std::exception& error)
     }
 }
 
-void Trap::fail()
-{
+void Trap::fail() {
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
     try {

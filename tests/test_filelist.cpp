@@ -13,16 +13,14 @@ using namespace tonquill;
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList texts(const FileListModel& model)
-{
+QStringList texts(const FileListModel& model) {
     QStringList out;
     for (int i = 1; i <= model.count(); ++i)
         out += model.itemText(i);
     return out;
 }
 
-void select(Form1& form, int position)
-{
+void select(Form1& form, int position) {
     const QModelIndex index = form.fileList().index(position - 1);
     form.ListView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
@@ -31,8 +29,7 @@ void select(Form1& form, int position)
 class FileListTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void modelKeepsTextsInOrderWithDuplicates()
-    {
+    void modelKeepsTextsInOrderWithDuplicates() {
         FileListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -41,7 +38,8 @@ private Q_SLOTS:
         for (const QString& path : {u"C:\\a.wav"_s, u"C:\\\\b.wav"_s, u"C:\\a.wav"_s, u"/missing/x.txt"_s})
             model.AddFileToList(path);
         QCOMPARE(inserted.size(), 4);
-        QCOMPARE(texts(model), (QStringList{u"C:\\a.wav"_s, u"C:\\\\b.wav"_s, u"C:\\a.wav"_s, u"/missing/x.txt"_s}));
+        QCOMPARE(texts(model),
+                 (QStringList{u"C:\\a.wav"_s, u"C:\\\\b.wav"_s, u"C:\\a.wav"_s, u"/missing/x.txt"_s}));
         model.removeAt(2);
         QCOMPARE(model.itemText(2), u"C:\\a.wav"_s);
         model.clear();
@@ -52,8 +50,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Failure, (void)model.itemText(1));
     }
 
-    void deleteWithAnyModifiersRemovesTheCurrentItem_data()
-    {
+    void deleteWithAnyModifiersRemovesTheCurrentItem_data() {
         QTest::addColumn<int>("modifiers");
         QTest::newRow("plain") << int(Qt::NoModifier);
         QTest::newRow("shift") << int(Qt::ShiftModifier);
@@ -61,8 +58,7 @@ private Q_SLOTS:
         QTest::newRow("ctrl alt shift") << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     }
 
-    void deleteWithAnyModifiersRemovesTheCurrentItem()
-    {
+    void deleteWithAnyModifiersRemovesTheCurrentItem() {
         QFETCH(int, modifiers);
         test::FormFixture fixture;
         Form1& form = fixture.load();
@@ -77,8 +73,7 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void otherKeysAndNoSelectionRemoveNothing()
-    {
+    void otherKeysAndNoSelectionRemoveNothing() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.fileList().AddFileToList(u"/a.wav"_s);
@@ -93,8 +88,7 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void doubleClickOnEmptyAreaRemovesTheCurrentItem()
-    {
+    void doubleClickOnEmptyAreaRemovesTheCurrentItem() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.show();
@@ -107,8 +101,7 @@ private Q_SLOTS:
         QCOMPARE(texts(form.fileList()), QStringList{u"/b.wav"_s});
     }
 
-    void clearListEmptiesAndIsQuietWhenEmpty()
-    {
+    void clearListEmptiesAndIsQuietWhenEmpty() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.PushButton8->click();
@@ -119,25 +112,25 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void openDialogAddsEveryChosenFile_data()
-    {
+    void openDialogAddsEveryChosenFile_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("expected");
         const QChar nul(0);
         QTest::newRow("cancel") << QString() << QStringList();
         QTest::newRow("one file as given") << u"C:\\Music\\a.wav"_s << QStringList{u"C:\\Music\\a.wav"_s};
-        QTest::newRow("one file in a root keeps its text") << u"C:\\\\a.wav"_s << QStringList{u"C:\\\\a.wav"_s};
-        QTest::newRow("three in a folder") << u"C:\\Music"_s + nul + u"a.wav"_s + nul + u"b.wav"_s + nul + u"c.wav"_s
-                                           << QStringList{u"C:\\Music\\a.wav"_s, u"C:\\Music\\b.wav"_s,
-                                                          u"C:\\Music\\c.wav"_s};
-        QTest::newRow("two in a drive root") << u"D:\\"_s + nul + u"x.wav"_s + nul + u"y.wav"_s
-                                             << QStringList{u"D:\\x.wav"_s, u"D:\\y.wav"_s};
-        QTest::newRow("network share unchanged") << u"\\\\srv\\m"_s + nul + u"a.wav"_s + nul + u"b.wav"_s
-                                                 << QStringList{u"\\\\srv\\m\\a.wav"_s, u"\\\\srv\\m\\b.wav"_s};
+        QTest::newRow("one file in a root keeps its text")
+            << u"C:\\\\a.wav"_s << QStringList{u"C:\\\\a.wav"_s};
+        QTest::newRow("three in a folder")
+            << u"C:\\Music"_s + nul + u"a.wav"_s + nul + u"b.wav"_s + nul + u"c.wav"_s
+            << QStringList{u"C:\\Music\\a.wav"_s, u"C:\\Music\\b.wav"_s, u"C:\\Music\\c.wav"_s};
+        QTest::newRow("two in a drive root")
+            << u"D:\\"_s + nul + u"x.wav"_s + nul + u"y.wav"_s << QStringList{u"D:\\x.wav"_s, u"D:\\y.wav"_s};
+        QTest::newRow("network share unchanged")
+            << u"\\\\srv\\m"_s + nul + u"a.wav"_s + nul + u"b.wav"_s
+            << QStringList{u"\\\\srv\\m\\a.wav"_s, u"\\\\srv\\m\\b.wav"_s};
     }
 
-    void openDialogAddsEveryChosenFile()
-    {
+    void openDialogAddsEveryChosenFile() {
         QFETCH(QString, answer);
         QFETCH(QStringList, expected);
         test::ScriptedDesktop desktop;
@@ -154,11 +147,11 @@ private Q_SLOTS:
         QCOMPARE(request.maxFileSize, 30000);
     }
 
-    void openDialogAddsAgainWhatIsListedAlready()
-    {
+    void openDialogAddsAgainWhatIsListedAlready() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
-        fixture.desktop.openFileAnswers = {u"/m/a.wav"_s, u"/m"_s + QChar(0) + u"a.wav"_s + QChar(0) + u"b.wav"_s};
+        fixture.desktop.openFileAnswers = {u"/m/a.wav"_s,
+                                           u"/m"_s + QChar(0) + u"a.wav"_s + QChar(0) + u"b.wav"_s};
         form.PushButton1->click();
         form.PushButton1->click();
         QCOMPARE(texts(form.fileList()), (QStringList{u"/m/a.wav"_s, u"/m/a.wav"_s, u"/m/b.wav"_s}));

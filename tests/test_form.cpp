@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,8 +18,7 @@ using namespace Qt::StringLiterals;
 class FormTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void firstStartShowsAndStoresTheDesktopFolder()
-    {
+    void firstStartShowsAndStoresTheDesktopFolder() {
         test::FormFixture fixture;
         QCOMPARE(fixture.stored(u"Text1"_s), u"<absent>"_s);
         Form1& form = fixture.load();
@@ -28,16 +28,14 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void storedOutputFolderIsShownAsItIs_data()
-    {
+    void storedOutputFolderIsShownAsItIs_data() {
         QTest::addColumn<QString>("stored");
         QTest::newRow("empty stays empty") << QString();
         QTest::newRow("not a folder") << u"  no such place \\ "_s;
         QTest::newRow("non-ascii") << u"/Música/Ærø/"_s;
     }
 
-    void storedOutputFolderIsShownAsItIs()
-    {
+    void storedOutputFolderIsShownAsItIs() {
         QFETCH(QString, stored);
         test::FormFixture fixture;
         fixture.settings.WriteSetting(u"Marlowick"_s, u"Tonquill"_s, u"Text1"_s, stored);
@@ -46,8 +44,17 @@ private Q_SLOTS:
         QCOMPARE(fixture.stored(u"Text1"_s), stored);
     }
 
-    void windowMatchesItsDesign()
-    {
+    void unreadableStoreIsToldOnceAndStartUpGoesOn() {
+        test::FormFixture fixture;
+        QVERIFY(QDir(fixture.settingsDir.path()).mkdir(u"Marlowick.ini"_s));
+        Form1& form = fixture.load();
+        QCOMPARE(form.Text1->text(), qEnvironmentVariable("HOME") + u"/Desktop/"_s);
+        QTest::keyClicks(form.Text1, u"x"_s);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QCOMPARE(fixture.desktop.messages.first().icon, MessageIcon::Warning);
+    }
+
+    void windowMatchesItsDesign() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const double dpi = form.logicalDpiX();
@@ -71,16 +78,17 @@ private Q_SLOTS:
         QCOMPARE(form.Text1->font().pointSizeF(), 9.0);
         QCOMPARE(form.ProgressBar1->maximum(), 100);
         QCOMPARE(form.ProgressBar1->value(), 0);
-        QCOMPARE(form.fileList().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), u" WAV File(s)"_s);
+        QCOMPARE(form.fileList().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 u" WAV File(s)"_s);
         QCOMPARE(form.ListView1->columnWidth(0), px(7000));
-        QVERIFY(form.ListView1->toolTip().startsWith(u"Drag and drop files here. Double-click item to remove it."_s));
+        QVERIFY(form.ListView1->toolTip().startsWith(
+            u"Drag and drop files here. Double-click item to remove it."_s));
         QCOMPARE(form.fileList().count(), 0);
         QCOMPARE(TwipsToPixels(8040, 96), 536);
         QCOMPARE(TwipsToPixels(4995, 96), 333);
     }
 
-    void tabOrderFollowsTheDesign()
-    {
+    void tabOrderFollowsTheDesign() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const QList<QWidget*> expected{form.Text1,       form.PushButton4, form.PushButton1, form.PushButton3,
@@ -94,8 +102,7 @@ private Q_SLOTS:
         }
     }
 
-    void handCursorIsLoadedWhenPresentAndLoadable()
-    {
+    void handCursorIsLoadedWhenPresentAndLoadable() {
         test::FormFixture none;
         QVERIFY(!none.load().hasCustomPointerImage());
 
@@ -121,8 +128,7 @@ private Q_SLOTS:
         QVERIFY(broken.desktop.messages.isEmpty());
     }
 
-    void homePageOpensOnlyWhenTheDrawIsSeven_data()
-    {
+    void homePageOpensOnlyWhenTheDrawIsSeven_data() {
         QTest::addColumn<double>("draw");
         QTest::addColumn<bool>("opens");
         QTest::newRow("n = 7 lower edge") << 0.06 << true;
@@ -132,8 +138,7 @@ private Q_SLOTS:
         QTest::newRow("n = 1") << 0.0 << false;
     }
 
-    void homePageOpensOnlyWhenTheDrawIsSeven()
-    {
+    void homePageOpensOnlyWhenTheDrawIsSeven() {
         QFETCH(double, draw);
         QFETCH(bool, opens);
         test::FormFixture fixture;
@@ -146,8 +151,7 @@ private Q_SLOTS:
             QCOMPARE(fixture.desktop.opened.first(), QUrl(u"https://www.example.org/"_s));
     }
 
-    void everyChangeOfTheOutputFolderIsStored()
-    {
+    void everyChangeOfTheOutputFolderIsStored() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.Text1->clear();
@@ -158,8 +162,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.stored(u"Text1"_s), u"D:ø"_s);
     }
 
-    void browseButtonPutsThePickedFolderInTheBox()
-    {
+    void browseButtonPutsThePickedFolderInTheBox() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         fixture.desktop.folderAnswers = {u"/home/ann/Música"_s, u"/"_s, QString()};
@@ -174,8 +177,7 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void browseRulesInWindowsStyle()
-    {
+    void browseRulesInWindowsStyle() {
         test::ScriptedDesktop desktop;
         QString box = u"kept"_s;
         const auto setBox = [&](const QString& text) { box = text; };
@@ -186,8 +188,7 @@ private Q_SLOTS:
         QCOMPARE(box, u"D:\\"_s);
     }
 
-    void failedPickIsReportedAtLine100AndChangesNothing()
-    {
+    void failedPickIsReportedAtLine100AndChangesNothing() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const QString before = form.Text1->text();
@@ -200,8 +201,7 @@ private Q_SLOTS:
         QCOMPARE(form.Text1->text(), before);
     }
 
-    void closingEndsTheProgram()
-    {
+    void closingEndsTheProgram() {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.show();
@@ -209,8 +209,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.endRequests, 1);
     }
 
-    void centeringALargeWindowGivesNegativePosition()
-    {
+    void centeringALargeWindowGivesNegativePosition() {
         QWidget big;
         big.resize(5000, 4000);
         CenterForm(big);

@@ -17,8 +17,7 @@ const QString Section = u"Tonquill"_s;
 class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void valuesKeepTheirTextExactly_data()
-    {
+    void valuesKeepTheirTextExactly_data() {
         QTest::addColumn<QString>("value");
         QTest::newRow("empty") << QString();
         QTest::newRow("blanks around") << u"  C:\\Out\\  "_s;
@@ -33,8 +32,7 @@ private Q_SLOTS:
         QTest::newRow("line break") << u"a\nb"_s;
     }
 
-    void valuesKeepTheirTextExactly()
-    {
+    void valuesKeepTheirTextExactly() {
         QFETCH(QString, value);
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
@@ -44,8 +42,7 @@ private Q_SLOTS:
         QVERIFY(desktop.messages.isEmpty());
     }
 
-    void absentValuesGiveTheDefaultAndCreateNothing()
-    {
+    void absentValuesGiveTheDefaultAndCreateNothing() {
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
         SettingsStore store(dir.path(), desktop);
@@ -54,8 +51,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(store.filePath(App)));
     }
 
-    void storedLayoutIsAppKeyFileSectionGroupAndKey()
-    {
+    void storedLayoutIsAppKeyFileSectionGroupAndKey() {
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
         SettingsStore store(dir.path(), desktop);
@@ -68,8 +64,7 @@ private Q_SLOTS:
         QCOMPARE(store.ReadSetting(App, Section, u"extension"_s, u"none"_s), u"none"_s);
     }
 
-    void unwritableStoreIsToldOnceAndTheProgramGoesOn()
-    {
+    void unwritableStoreIsToldOnceAndTheProgramGoesOn() {
         QTemporaryDir dir;
         // A folder that cannot be created, whoever runs the test.
         QFile blocker(dir.filePath(u"blocker"_s));
@@ -85,8 +80,7 @@ private Q_SLOTS:
         QCOMPARE(store.ReadSetting(App, Section, u"Text1"_s, u"fallback"_s), u"fallback"_s);
     }
 
-    void unreadableStoreIsToldOnce()
-    {
+    void unreadableStoreIsToldOnce() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"Marlowick.ini"_s));
         test::ScriptedDesktop desktop;
@@ -96,8 +90,7 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
     }
 
-    void damagedFileIsKeptAndToldOnce()
-    {
+    void damagedFileIsKeptAndToldOnce() {
         QTemporaryDir dir;
         QFile file(dir.filePath(u"Marlowick.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -112,11 +105,11 @@ private Q_SLOTS:
         QFile kept(dir.filePath(u"Marlowick.ini.damaged"_s));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("[Tonquill\nText1=/music/\n"));
-        QCOMPARE(SettingsStore(dir.path(), desktop).ReadSetting(App, Section, u"Text1"_s, QString()), u"/out/"_s);
+        QCOMPARE(SettingsStore(dir.path(), desktop).ReadSetting(App, Section, u"Text1"_s, QString()),
+                 u"/out/"_s);
     }
 
-    void twoCopiesShareTheStoreAndTheLastWriteWins()
-    {
+    void twoCopiesShareTheStoreAndTheLastWriteWins() {
         QTemporaryDir dir;
         QProcess first, second;
         first.start(QStringLiteral(TONQUILL_SETTINGS_WRITER), {dir.path(), u"A"_s, u"150"_s});
@@ -128,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
         test::ScriptedDesktop desktop;
-        const QString last = SettingsStore(dir.path(), desktop).ReadSetting(App, Section, u"Text1"_s, QString());
+        const QString last =
+            SettingsStore(dir.path(), desktop).ReadSetting(App, Section, u"Text1"_s, QString());
         QVERIFY2(last == u"A149"_s || last == u"B149"_s, qPrintable(last));
         QVERIFY(desktop.messages.isEmpty());
     }

@@ -15,8 +15,7 @@ constexpr int Size = 32;
 constexpr quint16 HotX = 10;
 constexpr quint16 HotY = 1;
 
-QImage drawHand()
-{
+QImage drawHand() {
     QImage image(Size, Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -24,11 +23,11 @@ QImage drawHand()
 
     QPainterPath hand;
     hand.addRoundedRect(QRectF(8, 0.5, 5, 16), 2.5, 2.5);   // pointing finger
-    hand.addRoundedRect(QRectF(12.5, 9, 4.5, 9), 2.2, 2.2);  // folded fingers
+    hand.addRoundedRect(QRectF(12.5, 9, 4.5, 9), 2.2, 2.2); // folded fingers
     hand.addRoundedRect(QRectF(16.5, 10, 4.5, 9), 2.2, 2.2);
     hand.addRoundedRect(QRectF(20.5, 11.5, 4, 8.5), 2, 2);
-    hand.addRoundedRect(QRectF(3, 14, 8, 4.5), 2.2, 2.2);    // thumb
-    hand.addRoundedRect(QRectF(6.5, 15, 18, 14), 5, 5);      // palm
+    hand.addRoundedRect(QRectF(3, 14, 8, 4.5), 2.2, 2.2); // thumb
+    hand.addRoundedRect(QRectF(6.5, 15, 18, 14), 5, 5);   // palm
     hand = hand.simplified();
 
     p.setPen(QPen(Qt::black, 1.2));
@@ -43,8 +42,7 @@ QImage drawHand()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.CUR\n", argv[0]);

@@ -10,16 +10,15 @@
 #include <QLineEdit>
 #include <QTimer>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     tonquill::test::IsolatedEnvironment environment;
     QApplication app(argc, argv);
     if (argc != 4)
         return 2;
     tonquill::test::ScriptedDesktop desktop;
     tonquill::SettingsStore settings(environment.root(), desktop);
-    tonquill::Form1 window({desktop, settings, QString::fromLocal8Bit(argv[1]), QString(), QUrl(),
-                            &tonquill::EndProgramNow});
+    tonquill::Form1 window(
+        {desktop, settings, QString::fromLocal8Bit(argv[1]), QString(), QUrl(), &tonquill::EndProgramNow});
     window.Form_Load();
     window.show();
     window.fileList().AddFileToList(QString::fromLocal8Bit(argv[2]));

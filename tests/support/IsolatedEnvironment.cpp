@@ -5,8 +5,7 @@
 
 namespace tonquill::test {
 
-IsolatedEnvironment::IsolatedEnvironment()
-{
+IsolatedEnvironment::IsolatedEnvironment() {
     const QString base = m_root.path();
     const auto folder = [&](const char* name) {
         const QString path = base + QLatin1Char('/') + QLatin1String(name);
@@ -18,7 +17,8 @@ IsolatedEnvironment::IsolatedEnvironment()
     qputenv("XDG_DATA_HOME", folder("data"));
     qputenv("XDG_CACHE_HOME", folder("cache"));
     const QByteArray runtime = folder("runtime");
-    QFile::setPermissions(QString::fromLocal8Bit(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(QString::fromLocal8Bit(runtime),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime);
     qunsetenv("XDG_DESKTOP_DIR");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -28,13 +28,11 @@ IsolatedEnvironment::IsolatedEnvironment()
 EnvOverride::EnvOverride(const char* name, const QByteArray& value)
     : m_name(name)
     , m_old(qgetenv(name))
-    , m_had(qEnvironmentVariableIsSet(name))
-{
+    , m_had(qEnvironmentVariableIsSet(name)) {
     qputenv(name, value);
 }
 
-EnvOverride::~EnvOverride()
-{
+EnvOverride::~EnvOverride() {
     if (m_had)
         qputenv(m_name, m_old);
     else

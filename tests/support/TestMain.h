@@ -6,11 +6,10 @@
 #include <QTest>
 
 // The environment is isolated before Qt reads any of it.
-#define TONQUILL_TEST_MAIN(TestObject)                                                                         \
-    int main(int argc, char* argv[])                                                                           \
-    {                                                                                                          \
-        tonquill::test::IsolatedEnvironment environment;                                                       \
-        QApplication app(argc, argv);                                                                          \
-        TestObject test;                                                                                       \
-        return QTest::qExec(&test, argc, argv);                                                                \
+#define TONQUILL_TEST_MAIN(TestObject)                                                                       \
+    int main(int argc, char* argv[]) {                                                                       \
+        tonquill::test::IsolatedEnvironment environment;                                                     \
+        QApplication app(argc, argv);                                                                        \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

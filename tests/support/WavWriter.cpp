@@ -7,8 +7,7 @@
 
 namespace tonquill::test {
 
-bool WriteWav(const QString& path, const WavFormat& f)
-{
+bool WriteWav(const QString& path, const WavFormat& f) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -40,7 +39,8 @@ bool WriteWav(const QString& path, const WavFormat& f)
             if (bytesPerSample == 1) {
                 out << quint8(128 + std::lround(value * 127));
             } else {
-                const qint32 sample = static_cast<qint32>(std::lround(value * ((1 << (f.bitsPerSample - 1)) - 1)));
+                const qint32 sample =
+                    static_cast<qint32>(std::lround(value * ((1 << (f.bitsPerSample - 1)) - 1)));
                 for (int b = 0; b < bytesPerSample; ++b)
                     out << quint8((sample >> (8 * b)) & 0xFF);
             }
