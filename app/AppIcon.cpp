@@ -11,7 +11,8 @@
 
 namespace tonquill {
 
-QImage PaintApplicationIcon(int size) {
+QImage PaintApplicationIcon(int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -49,20 +50,24 @@ namespace {
 // keeps painting out of start-up.
 class PaintedIconEngine final : public QIconEngine {
 public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
         painter->drawImage(rect, PaintApplicationIcon(qMin(rect.width(), rect.height())));
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
         return QPixmap::fromImage(PaintApplicationIcon(qMin(size.width(), size.height())));
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
         return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     }
     QIconEngine* clone() const override { return new PaintedIconEngine; }
 };
 } // namespace
 
-QIcon MakeApplicationIcon() {
+QIcon MakeApplicationIcon()
+{
     return QIcon(new PaintedIconEngine);
 }
 

@@ -16,7 +16,8 @@ constexpr quint16 CursorType = 2;
 constexpr quint16 IconType = 1;
 } // namespace
 
-std::optional<QCursor> LoadCursorFile(const QString& path) {
+std::optional<QCursor> LoadCursorFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

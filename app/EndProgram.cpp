@@ -5,7 +5,8 @@
 
 namespace tonquill {
 
-void EndProgramNow() {
+void EndProgramNow()
+{
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -9,7 +9,8 @@ namespace tonquill {
 
 FileListView::FileListView(FileListModel& model, QWidget* parent)
     : QTreeView(parent)
-    , m_model(model) {
+    , m_model(model)
+{
     setModel(&m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -22,14 +23,16 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     header()->setStretchLastSection(false);
 }
 
-int FileListView::currentPosition() const {
+int FileListView::currentPosition() const
+{
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !selectionModel()->isSelected(current))
         return 0;
     return current.row() + 1;
 }
 
-void FileListView::RemoveCurrentItem() {
+void FileListView::RemoveCurrentItem()
+{
     const int position = currentPosition();
     if (position == 0)
         return;
@@ -39,12 +42,14 @@ void FileListView::RemoveCurrentItem() {
         selectionModel()->select(next, QItemSelectionModel::ClearAndSelect);
 }
 
-void FileListView::keyPressEvent(QKeyEvent* event) {
+void FileListView::keyPressEvent(QKeyEvent* event)
+{
     Q_EMIT keyDown(event->key(), event->modifiers());
     QTreeView::keyPressEvent(event);
 }
 
-void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
+void FileListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
     QTreeView::mouseDoubleClickEvent(event);
     Q_EMIT dblClick();
 }

@@ -32,14 +32,16 @@ namespace {
 const QString AppKey = u"Marlowick"_s;
 const QString Section = u"Tonquill"_s;
 
-QFont arialBold(double points) {
+QFont arialBold(double points)
+{
     QFont font(u"Arial"_s);
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
 }
 
-void paintWhite(QWidget& widget) {
+void paintWhite(QWidget& widget)
+{
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, Qt::white);
     widget.setPalette(palette);
@@ -48,7 +50,8 @@ void paintWhite(QWidget& widget) {
 
 // Start-up has no trap of its own: a step that fails is left out and the
 // sequence goes on.
-template <typename Step> void skipOnFailure(Step&& step) {
+template <typename Step> void skipOnFailure(Step&& step)
+{
     try {
         std::forward<Step>(step)();
     } catch (...) {
@@ -57,7 +60,8 @@ template <typename Step> void skipOnFailure(Step&& step) {
 
 } // namespace
 
-void CenterForm(QWidget& window) {
+void CenterForm(QWidget& window)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -71,16 +75,19 @@ void CenterForm(QWidget& window) {
 Form1::Form1(Form1Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_services(std::move(services)) {
+    , m_services(std::move(services))
+{
     layOutControls();
     connectHandlers();
 }
 
-int Form1::px(int twips) const {
+int Form1::px(int twips) const
+{
     return TwipsToPixels(twips, logicalDpiX());
 }
 
-void Form1::layOutControls() {
+void Form1::layOutControls()
+{
     setFixedSize(px(8040), px(4995));
     paintWhite(*this);
     setFont(arialBold(9));
@@ -123,7 +130,8 @@ void Form1::layOutControls() {
         setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
 }
 
-void Form1::connectHandlers() {
+void Form1::connectHandlers()
+{
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
@@ -133,7 +141,8 @@ void Form1::connectHandlers() {
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
 }
 
-void Form1::Form_Load() {
+void Form1::Form_Load()
+{
     const QString& appDir = m_services.applicationDir;
     CenterForm(*this);
     setWindowTitle(u"Tonquill"_s);
@@ -155,16 +164,19 @@ void Form1::Form_Load() {
         [&] { Text1->setText(m_services.settings.ReadSetting(AppKey, Section, u"Text1"_s, defaultFolder)); });
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void Form1::closeEvent(QCloseEvent* event)
+{
     event->accept();
     Form_Unload();
 }
 
-void Form1::Form_Unload() {
+void Form1::Form_Unload()
+{
     m_services.endProgram();
 }
 
-void Form1::setPointerShape(PointerShape shape) {
+void Form1::setPointerShape(PointerShape shape)
+{
     m_pointerShape = shape;
     switch (shape) {
     case PointerShape::Hourglass:
@@ -179,17 +191,20 @@ void Form1::setPointerShape(PointerShape shape) {
     }
 }
 
-Trap::Report Form1::errorReport() {
+Trap::Report Form1::errorReport()
+{
     return [this](const QString& procedureId, int label, const QString& description) {
         ShowErrorReport(m_services.desktop, m_services.supportAddress, procedureId, label, description);
     };
 }
 
-void Form1::PushButton1_Click() {
+void Form1::PushButton1_Click()
+{
     AddFilesFromOpenDialog(CommonDialog1, m_services.desktop, m_fileList, errorReport());
 }
 
-void Form1::PushButton2_Click() {
+void Form1::PushButton2_Click()
+{
     BatchHooks hooks{
         [this] { return m_fileList.count(); },
         [this](int position) { return m_fileList.itemText(position); },
@@ -202,28 +217,33 @@ void Form1::PushButton2_Click() {
     BatchConversion(m_services.desktop, errorReport(), std::move(hooks), m_services.applicationDir).run();
 }
 
-void Form1::PushButton4_Click() {
+void Form1::PushButton4_Click()
+{
     BrowseOutputFolder(m_services.desktop, this, errorReport(),
                        [this](const QString& folder) { Text1->setText(folder); });
 }
 
-void Form1::PushButton8_Click() {
+void Form1::PushButton8_Click()
+{
     Trap trap(errorReport(), u"KORVA11/7/2013.Form1.PushButton8_Click"_s);
     trap.step(100, [&] { m_fileList.clear(); });
 }
 
-void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/) {
+void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
+{
     if (key != Qt::Key_Delete)
         return;
     // The list's own handlers ignore every failure.
     skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
 }
 
-void Form1::ListView1_DblClick() {
+void Form1::ListView1_DblClick()
+{
     skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
 }
 
-void Form1::Text1_Change() {
+void Form1::Text1_Change()
+{
     m_services.settings.WriteSetting(AppKey, Section, u"Text1"_s, Text1->text());
 }
 

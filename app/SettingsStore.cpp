@@ -10,24 +10,30 @@ namespace tonquill {
 
 SettingsStore::SettingsStore(QString configFolder, Desktop& desktop)
     : m_folder(std::move(configFolder))
-    , m_desktop(desktop) {}
+    , m_desktop(desktop)
+{
+}
 
-QString SettingsStore::UserConfigFolder() {
+QString SettingsStore::UserConfigFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString SettingsStore::filePath(const QString& appKey) const {
+QString SettingsStore::filePath(const QString& appKey) const
+{
     return m_folder + u'/' + appKey + u".ini"_s;
 }
 
-void SettingsStore::reportOnce(const QString& message) {
+void SettingsStore::reportOnce(const QString& message)
+{
     if (m_reported)
         return;
     m_reported = true;
     m_desktop.showMessage(message, u"Tonquill"_s, MessageButtons::Ok, MessageIcon::Warning);
 }
 
-std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey) {
+std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
+{
     const QString path = filePath(appKey);
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     if (settings->status() == QSettings::FormatError) {
@@ -48,19 +54,22 @@ std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey) {
 }
 
 QString SettingsStore::ReadSetting(const QString& appKey, const QString& section, const QString& key,
-                                   const QString& defaultValue) {
+                                   const QString& defaultValue)
+{
     const auto settings = open(appKey);
     settings->beginGroup(section);
     return settings->contains(key) ? settings->value(key).toString() : defaultValue;
 }
 
 QString SettingsStore::ReadSetting(const QString& appKey, const QString& section, const QString& key,
-                                   int defaultValue) {
+                                   int defaultValue)
+{
     return ReadSetting(appKey, section, key, QString::number(defaultValue));
 }
 
 void SettingsStore::WriteSetting(const QString& appKey, const QString& section, const QString& key,
-                                 const QString& value) {
+                                 const QString& value)
+{
     const auto settings = open(appKey);
     settings->beginGroup(section);
     // Rewriting the same text changes nothing on disk; skipping it spares a

@@ -4,7 +4,8 @@
 
 namespace tonquill {
 
-int TwipsToPixels(int twips, double logicalDpi) {
+int TwipsToPixels(int twips, double logicalDpi)
+{
     return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
 }
 

@@ -29,7 +29,8 @@ constexpr int Files = 200;
 // The fastest of several rounds: other load on the machine only ever adds time.
 constexpr int Rounds = 7;
 
-void writeWav(const QString& path, double seconds) {
+void writeWav(const QString& path, double seconds)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
@@ -47,7 +48,8 @@ void writeWav(const QString& path, double seconds) {
         out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
 }
 
-double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir) {
+double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
+{
     QElapsedTimer timer;
     timer.start();
     for (const QString& input : inputs) {
@@ -71,7 +73,8 @@ double plainLoop(const QString& lame, const QStringList& inputs, const QString& 
     return timer.nsecsElapsed() / 1e6;
 }
 
-double batchDriver(const QString& appDir, const QStringList& inputs, const QString& outDir) {
+double batchDriver(const QString& appDir, const QStringList& inputs, const QString& outDir)
+{
     QuietDesktop desktop;
     BatchHooks hooks{[&] { return int(inputs.size()); }, [&](int i) { return inputs.at(i - 1); },
                      [&] { return outDir + QLatin1Char('/'); }, [](double) {}, [](bool) {}};
@@ -86,7 +89,8 @@ double batchDriver(const QString& appDir, const QStringList& inputs, const QStri
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));

@@ -12,7 +12,8 @@
 using namespace tonquill;
 using namespace tonquill::bench;
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     constexpr int Count = 100000;

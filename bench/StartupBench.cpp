@@ -10,7 +10,8 @@
 using namespace tonquill::bench;
 
 namespace {
-double timeOnce(const QString& program, const QStringList& arguments = {}) {
+double timeOnce(const QString& program, const QStringList& arguments = {})
+{
     QProcess process;
     QElapsedTimer timer;
     timer.start();
@@ -21,7 +22,8 @@ double timeOnce(const QString& program, const QStringList& arguments = {}) {
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     useOffscreenUnlessChosen();
     QCoreApplication app(argc, argv);
     QTemporaryDir config;

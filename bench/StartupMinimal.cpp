@@ -8,7 +8,8 @@
 namespace {
 class QuitOnFirstPaint : public QWidget {
 protected:
-    bool event(QEvent* e) override {
+    bool event(QEvent* e) override
+    {
         if (e->type() == QEvent::Paint)
             QCoreApplication::exit(0);
         return QWidget::event(e);
@@ -16,7 +17,8 @@ protected:
 };
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QuitOnFirstPaint window;
     window.resize(536, 333);

@@ -8,7 +8,8 @@
 namespace {
 class FirstPaint : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
         if (e->type() == QEvent::Paint)
             QCoreApplication::exit(0);
         return false;
@@ -16,7 +17,8 @@ protected:
 };
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     tonquill::bench::QuietDesktop desktop;
     tonquill::SettingsStore settings(qEnvironmentVariable("BENCH_CONFIG"), desktop);

@@ -17,20 +17,23 @@ namespace tonquill {
 
 namespace {
 
-QString missingEncoderMessage(const EncoderLookup& lookup) {
+QString missingEncoderMessage(const EncoderLookup& lookup)
+{
     return u"The MP3 encoder \"%1\" was not found, so nothing was converted.\n\n"
            "Tonquill looked for it here:\n%2\n\n"
            "Install the \"lame\" package, or put the encoder beside Tonquill, and try again."_s.arg(
                EncoderFileName(), lookup.searched.join(u'\n'));
 }
 
-QString formationFailure(int label) {
+QString formationFailure(int label)
+{
     if (label == 114)
         return u"its path has no \".\", so no MP3 name could be formed"_s;
     return u"skipped after the error at line %1"_s.arg(label);
 }
 
-QString encoderFailure(const RunOutcome& outcome) {
+QString encoderFailure(const RunOutcome& outcome)
+{
     using End = RunOutcome::End;
     const QStringList lines = outcome.output.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
     const QString said = lines.isEmpty() ? QString() : u": "_s + lines.last().trimmed();
@@ -55,13 +58,17 @@ BatchConversion::BatchConversion(Desktop& desktop, Trap::Report report, BatchHoo
     , m_report(std::move(report))
     , m_hooks(std::move(hooks))
     , m_applicationDir(std::move(applicationDir))
-    , m_style(style) {}
+    , m_style(style)
+{
+}
 
-void BatchConversion::showPlain(const QString& text, MessageIcon icon) const {
+void BatchConversion::showPlain(const QString& text, MessageIcon icon) const
+{
     m_desktop.showMessage(text, u"Tonquill"_s, MessageButtons::Ok, icon);
 }
 
-void BatchConversion::run() {
+void BatchConversion::run()
+{
     Trap trap(m_report, u"KORVA11/7/2013.Form1.PushButton2_Click"_s);
     EncoderLookup encoder;
     trap.assign(100, encoder, [&] { return FindEncoder(m_applicationDir); });
@@ -123,7 +130,8 @@ void BatchConversion::run() {
 }
 
 QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input,
-                                     const QString& output) const {
+                                     const QString& output) const
+{
     for (const QString& path : {input, output}) {
         if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
             return tooLong;

@@ -8,12 +8,14 @@ namespace {
 constexpr qsizetype ListedFailures = 10;
 }
 
-void BatchReport::fail(const QString& input, const QString& reason) {
+void BatchReport::fail(const QString& input, const QString& reason)
+{
     ++m_attempted;
     m_failed.append({input, reason});
 }
 
-QString BatchReport::message() const {
+QString BatchReport::message() const
+{
     if (m_failed.isEmpty())
         return u"Done."_s;
     QString text = u"Done.\n\n%1 of %2 files could not be converted:"_s.arg(m_failed.size()).arg(m_attempted);

@@ -4,18 +4,21 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString EncoderArguments(const QString& input, const QString& output) {
+QString EncoderArguments(const QString& input, const QString& output)
+{
     return u"  -h \""_s + input + u"\" \""_s + output + u'"';
 }
 
 ProcessCommand EncoderCommand(const QString& encoderPath, const QString& arguments, const QString& input,
-                              const QString& output, PathStyle style) {
+                              const QString& output, PathStyle style)
+{
     return {encoderPath + arguments,
             encoderPath,
             {u"-h"_s, ProtectLeadingDash(input, style), ProtectLeadingDash(output, style)}};
 }
 
-QString ProtectLeadingDash(const QString& path, PathStyle style) {
+QString ProtectLeadingDash(const QString& path, PathStyle style)
+{
     if (!path.startsWith(u'-'))
         return path;
     return u'.' + QString(Separator(style)) + path;

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString EncoderFileName() {
+QString EncoderFileName()
+{
 #if defined(Q_OS_WIN)
     return u"lame.exe"_s;
 #else
@@ -17,7 +18,8 @@ QString EncoderFileName() {
 #endif
 }
 
-EncoderLookup FindEncoder(const QString& applicationDir) {
+EncoderLookup FindEncoder(const QString& applicationDir)
+{
     EncoderLookup lookup;
     const QString beside = BesideProgram(applicationDir, EncoderFileName());
     lookup.searched += beside;

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString CheckWavInput(const QString& path) {
+QString CheckWavInput(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists())
         return u"the file does not exist"_s;

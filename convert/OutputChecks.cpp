@@ -14,24 +14,28 @@ namespace {
 #if defined(Q_OS_WIN)
 constexpr qsizetype NameLimit = 255;
 constexpr qsizetype PathLimit = 32767;
-qsizetype units(const QString& text) {
+qsizetype units(const QString& text)
+{
     return text.size();
 }
 #else
 // Linux counts bytes of the file-system encoding: 255 per name, 4096 in all.
 constexpr qsizetype NameLimit = 255;
 constexpr qsizetype PathLimit = 4095;
-qsizetype units(const QString& text) {
+qsizetype units(const QString& text)
+{
     return QFile::encodeName(text).size();
 }
 #endif
 
-std::filesystem::path toStd(const QString& path) {
+std::filesystem::path toStd(const QString& path)
+{
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 } // namespace
 
-QString CheckPathLength(const QString& path) {
+QString CheckPathLength(const QString& path)
+{
     if (units(path) > PathLimit)
         return u"its path is longer than the system allows (%1 characters)"_s.arg(path.size());
     const QStringList names = QDir::fromNativeSeparators(path).split(u'/', Qt::SkipEmptyParts);
@@ -42,7 +46,8 @@ QString CheckPathLength(const QString& path) {
     return {};
 }
 
-QString CheckOutputFolder(const QString& outputPath) {
+QString CheckOutputFolder(const QString& outputPath)
+{
     const QFileInfo folder(QFileInfo(outputPath).absolutePath());
     if (!folder.exists())
         return u"the output folder \"%1\" does not exist"_s.arg(QDir::toNativeSeparators(folder.filePath()));
@@ -54,7 +59,8 @@ QString CheckOutputFolder(const QString& outputPath) {
     return {};
 }
 
-bool IsSameFile(const QString& first, const QString& second) {
+bool IsSameFile(const QString& first, const QString& second)
+{
     std::error_code error;
     return std::filesystem::equivalent(toStd(first), toStd(second), error) && !error;
 }

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 void BrowseOutputFolder(Desktop& desktop, QWidget* owner, const Trap::Report& report,
-                        const std::function<void(const QString&)>& setFolderText, PathStyle style) {
+                        const std::function<void(const QString&)>& setFolderText, PathStyle style)
+{
     Trap trap(report, u"KORVA11/7/2013.Form1.PushButton4_Click"_s);
     QString folder;
     trap.assign(100, folder, [&] { return BrowseForFolder(desktop, owner, u"Please select folder:"_s); });

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString OutputNames::key(const QString& path) const {
+QString OutputNames::key(const QString& path) const
+{
     QString text = path;
     if (m_style == PathStyle::Windows)
         text.replace(u'\\', u'/');
@@ -14,7 +15,8 @@ QString OutputNames::key(const QString& path) const {
     return m_style == PathStyle::Windows ? text.toLower() : text;
 }
 
-QString OutputNames::pick(const QString& path) const {
+QString OutputNames::pick(const QString& path) const
+{
     if (!m_written.contains(key(path)))
         return path;
     const qsizetype nameStart = path.lastIndexOf(Separator(m_style)) + 1;
@@ -30,7 +32,8 @@ QString OutputNames::pick(const QString& path) const {
     }
 }
 
-void OutputNames::markWritten(const QString& path) {
+void OutputNames::markWritten(const QString& path)
+{
     m_written.insert(key(path));
 }
 

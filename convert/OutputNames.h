@@ -12,7 +12,9 @@ namespace tonquill {
 class OutputNames {
 public:
     explicit OutputNames(PathStyle style = NativePathStyle)
-        : m_style(style) {}
+        : m_style(style)
+    {
+    }
 
     // path itself unless this run already wrote it; then the first free variant.
     [[nodiscard]] QString pick(const QString& path) const;

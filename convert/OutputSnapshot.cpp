@@ -6,9 +6,12 @@ namespace tonquill {
 
 OutputSnapshot::OutputSnapshot(const QString& path)
     : m_path(QFile::encodeName(path).toStdString())
-    , m_before(read()) {}
+    , m_before(read())
+{
+}
 
-OutputSnapshot::State OutputSnapshot::read() const {
+OutputSnapshot::State OutputSnapshot::read() const
+{
     std::error_code error;
     State state;
     state.exists = std::filesystem::is_regular_file(m_path, error);
@@ -19,11 +22,13 @@ OutputSnapshot::State OutputSnapshot::read() const {
     return state;
 }
 
-bool OutputSnapshot::changed() const {
+bool OutputSnapshot::changed() const
+{
     return !(read() == m_before);
 }
 
-void OutputSnapshot::discardWhatWasWritten() const {
+void OutputSnapshot::discardWhatWasWritten() const
+{
     if (!changed())
         return;
     std::error_code error;

@@ -18,7 +18,8 @@ namespace {
 
 constexpr qsizetype OutputTailBytes = 4096;
 
-RunOutcome failedStart(int number, const QString& description) {
+RunOutcome failedStart(int number, const QString& description)
+{
     RunOutcome outcome;
     outcome.result = number + StartErrorBase;
     outcome.end = RunOutcome::End::FailedToStart;
@@ -28,7 +29,8 @@ RunOutcome failedStart(int number, const QString& description) {
 
 // Refuse before forking what cannot run, so the answer comes at once and
 // says why.
-std::optional<RunOutcome> checkStartable(const QString& program) {
+std::optional<RunOutcome> checkStartable(const QString& program)
+{
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())
         return failedStart(errors::FileNotFound, u"File not found: %1"_s.arg(program));
@@ -39,13 +41,15 @@ std::optional<RunOutcome> checkStartable(const QString& program) {
 
 } // namespace
 
-int SettleWindowStyle(std::optional<int> windowStyle) {
+int SettleWindowStyle(std::optional<int> windowStyle)
+{
     if (!windowStyle || *windowStyle < 0 || *windowStyle > 6)
         return 6;
     return *windowStyle;
 }
 
-RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle) {
+RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle)
+{
     // POSIX starts no console window, so the settled style has nothing to hide.
     [[maybe_unused]] const int style = SettleWindowStyle(windowStyle);
     if (auto refused = checkStartable(command.program))

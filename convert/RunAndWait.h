@@ -27,7 +27,8 @@ struct RunOutcome {
 [[nodiscard]] int SettleWindowStyle(std::optional<int> windowStyle);
 
 // Exit codes are unsigned on Windows; they are kept bit for bit as int32.
-[[nodiscard]] constexpr qint32 ToSignedExitCode(quint32 code) {
+[[nodiscard]] constexpr qint32 ToSignedExitCode(quint32 code)
+{
     return static_cast<qint32>(code);
 }
 

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListModel& list,
-                            const Trap::Report& report, PathStyle style) {
+                            const Trap::Report& report, PathStyle style)
+{
     Trap trap(report, u"KORVA11/7/2013.Form1.PushButton1_Click"_s);
     trap.step(104, [&] { dialog.FileName = QString(); });
     trap.step(106,

@@ -2,7 +2,8 @@
 
 namespace tonquill {
 
-void CommonDialog::ShowOpen(Desktop& desktop) {
+void CommonDialog::ShowOpen(Desktop& desktop)
+{
     FileName = desktop.chooseOpenFiles({DialogTitle, Filter, Flags, MaxFileSize});
 }
 

@@ -7,32 +7,37 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
-void checkPosition(int position, int count) {
+void checkPosition(int position, int count)
+{
     if (position < 1 || position > count)
         throw Failure(errors::SubscriptOutOfRange, u"Index out of bounds"_s);
 }
 } // namespace
 
-void FileListModel::AddFileToList(const QString& path) {
+void FileListModel::AddFileToList(const QString& path)
+{
     const int row = count();
     beginInsertRows({}, row, row);
     m_items.append(path);
     endInsertRows();
 }
 
-QString FileListModel::itemText(int position) const {
+QString FileListModel::itemText(int position) const
+{
     checkPosition(position, count());
     return m_items.at(position - 1);
 }
 
-void FileListModel::removeAt(int position) {
+void FileListModel::removeAt(int position)
+{
     checkPosition(position, count());
     beginRemoveRows({}, position - 1, position - 1);
     m_items.removeAt(position - 1);
     endRemoveRows();
 }
 
-void FileListModel::clear() {
+void FileListModel::clear()
+{
     if (m_items.isEmpty())
         return;
     beginRemoveRows({}, 0, count() - 1);
@@ -40,16 +45,19 @@ void FileListModel::clear() {
     endRemoveRows();
 }
 
-void FileListModel::setColumnHeader(const QString& text) {
+void FileListModel::setColumnHeader(const QString& text)
+{
     m_header = text;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
-int FileListModel::rowCount(const QModelIndex& parent) const {
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : count();
 }
 
-QVariant FileListModel::data(const QModelIndex& index, int role) const {
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole)
@@ -57,7 +65,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return m_header;
     return {};

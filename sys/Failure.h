@@ -22,7 +22,9 @@ public:
     Failure(int number, const QString& description)
         : std::runtime_error(description.toStdString())
         , m_number(number)
-        , m_description(description) {}
+        , m_description(description)
+    {
+    }
 
     [[nodiscard]] int number() const { return m_number; }
     [[nodiscard]] const QString& description() const { return m_description; }

@@ -2,7 +2,8 @@
 
 namespace tonquill {
 
-QString BrowseForFolder(Desktop& desktop, QWidget* owner, const QString& prompt) {
+QString BrowseForFolder(Desktop& desktop, QWidget* owner, const QString& prompt)
+{
     const QString picked = desktop.pickFolder(owner, prompt);
     // Like the shell's buffer, the answer ends at its first NUL.
     return picked.left(picked.indexOf(QChar(u'\0')));

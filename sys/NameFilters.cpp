@@ -4,7 +4,8 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QStringList ToQtNameFilters(const QString& filter) {
+QStringList ToQtNameFilters(const QString& filter)
+{
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

@@ -14,7 +14,8 @@ namespace {
 constexpr qsizetype ShellPathBufferLength = 512;
 }
 
-QString GetSpecialFolderPath(int folderId) {
+QString GetSpecialFolderPath(int folderId)
+{
     if (folderId != CSIDL_DESKTOP)
         return {};
     const QString path =
@@ -28,7 +29,8 @@ QString GetSpecialFolderPath(int folderId) {
     return buffer;
 }
 
-QString DesktopFolderFromLookup(const QString& lookup, PathStyle style) {
+QString DesktopFolderFromLookup(const QString& lookup, PathStyle style)
+{
     const qsizetype nul = lookup.lastIndexOf(QChar(u'\0'));
     if (nul < 0)
         throw Failure(errors::InvalidArgument,
@@ -36,19 +38,23 @@ QString DesktopFolderFromLookup(const QString& lookup, PathStyle style) {
     return lookup.left(nul) + Separator(style);
 }
 
-QString GetDesktopFolder(PathStyle style) {
+QString GetDesktopFolder(PathStyle style)
+{
     return DesktopFolderFromLookup(GetSpecialFolderPath(CSIDL_DESKTOP), style);
 }
 
-bool FileExists(const QString& path) {
+bool FileExists(const QString& path)
+{
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QString GetFileName(const QString& path, PathStyle style) {
+QString GetFileName(const QString& path, PathStyle style)
+{
     return path.mid(path.lastIndexOf(Separator(style)) + 1);
 }
 
-QString StripExtension(const QString& path) {
+QString StripExtension(const QString& path)
+{
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot < 0)
         throw Failure(
@@ -57,14 +63,16 @@ QString StripExtension(const QString& path) {
     return path.left(dot);
 }
 
-QString RepairDriveRoot(const QString& path, PathStyle style) {
+QString RepairDriveRoot(const QString& path, PathStyle style)
+{
     if (style != PathStyle::Windows)
         return path;
     QString repaired = path;
     return repaired.replace(u":\\\\"_s, u":\\"_s);
 }
 
-QString BesideProgram(const QString& applicationDir, const QString& relative, PathStyle style) {
+QString BesideProgram(const QString& applicationDir, const QString& relative, PathStyle style)
+{
     return applicationDir + Separator(style) + relative;
 }
 

@@ -14,11 +14,13 @@ inline constexpr PathStyle NativePathStyle = PathStyle::Windows;
 inline constexpr PathStyle NativePathStyle = PathStyle::Posix;
 #endif
 
-[[nodiscard]] constexpr QChar Separator(PathStyle style) {
+[[nodiscard]] constexpr QChar Separator(PathStyle style)
+{
     return style == PathStyle::Windows ? QChar(u'\\') : QChar(u'/');
 }
 
-[[nodiscard]] constexpr Qt::CaseSensitivity FileNameCase(PathStyle style) {
+[[nodiscard]] constexpr Qt::CaseSensitivity FileNameCase(PathStyle style)
+{
     return style == PathStyle::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive;
 }
 

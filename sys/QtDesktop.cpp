@@ -21,11 +21,13 @@ namespace tonquill {
 namespace {
 
 // Report texts use CR and CR LF line breaks; a label only breaks on LF.
-QString displayable(QString text) {
+QString displayable(QString text)
+{
     return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 }
 
-QMessageBox::Icon toQt(MessageIcon icon) {
+QMessageBox::Icon toQt(MessageIcon icon)
+{
     switch (icon) {
     case MessageIcon::Warning:
         return QMessageBox::Warning;
@@ -42,7 +44,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 // All chosen files in the Explorer form: one full path, or the folder and
 // then each name, NUL-separated. A file outside the first one's folder keeps
 // a path relative to it, which still names the right file.
-QString toExplorerForm(const QStringList& files) {
+QString toExplorerForm(const QStringList& files)
+{
     if (files.size() == 1)
         return QDir::toNativeSeparators(files.first());
     const QDir folder = QFileInfo(files.first()).absoluteDir();
@@ -55,7 +58,8 @@ QString toExplorerForm(const QStringList& files) {
 } // namespace
 
 MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                     MessageIcon icon) {
+                                     MessageIcon icon)
+{
     const auto qtButtons = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(toQt(icon), title, displayable(text), qtButtons, QApplication::activeWindow());
@@ -66,14 +70,16 @@ MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, 
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-QString QtDesktop::promptText(const QString& message, const QString& title, const QString& proposed) {
+QString QtDesktop::promptText(const QString& message, const QString& title, const QString& proposed)
+{
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, message, QLineEdit::Normal, proposed, &ok);
     return ok ? text : QString();
 }
 
-QString QtDesktop::chooseOpenFiles(const OpenFileRequest& request) {
+QString QtDesktop::chooseOpenFiles(const OpenFileRequest& request)
+{
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     // The non-native dialog behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -86,20 +92,24 @@ QString QtDesktop::chooseOpenFiles(const OpenFileRequest& request) {
     return toExplorerForm(dialog.selectedFiles());
 }
 
-QString QtDesktop::pickFolder(QWidget* owner, const QString& prompt) {
+QString QtDesktop::pickFolder(QWidget* owner, const QString& prompt)
+{
     return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
         owner, prompt, QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
-bool QtDesktop::openForViewing(const QUrl& url) {
+bool QtDesktop::openForViewing(const QUrl& url)
+{
     return QDesktopServices::openUrl(url);
 }
 
-float QtDesktop::secondsSinceMidnight() {
+float QtDesktop::secondsSinceMidnight()
+{
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
-double QtDesktop::drawUniform(float seed) {
+double QtDesktop::drawUniform(float seed)
+{
     quint32 bits = 0;
     std::memcpy(&bits, &seed, sizeof bits);
     return QRandomGenerator(bits).generateDouble();

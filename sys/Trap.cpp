@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-void Trap::fail(const std::exception& error) {
+void Trap::fail(const std::exception& error)
+{
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
     const auto* failure = dynamic_cast<const Failure*>(&error);
@@ -18,7 +19,8 @@ void Trap::fail(const std::exception& error) {
     }
 }
 
-void Trap::fail() {
+void Trap::fail()
+{
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
     try {

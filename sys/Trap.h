@@ -17,10 +17,13 @@ public:
 
     Trap(Report report, QString procedureId)
         : m_report(std::move(report))
-        , m_procedureId(std::move(procedureId)) {}
+        , m_procedureId(std::move(procedureId))
+    {
+    }
 
     // A step that does something. False when it failed (and was reported).
-    template <typename Body> bool step(int label, Body&& body) {
+    template <typename Body> bool step(int label, Body&& body)
+    {
         m_lastLabel = label;
         try {
             std::forward<Body>(body)();
@@ -34,12 +37,14 @@ public:
     }
 
     // A step that computes a value: on failure the target keeps what it had.
-    template <typename T, typename Compute> bool assign(int label, T& target, Compute&& compute) {
+    template <typename T, typename Compute> bool assign(int label, T& target, Compute&& compute)
+    {
         return step(label, [&] { target = std::forward<Compute>(compute)(); });
     }
 
     // A condition: a test that fails counts as held, so its branch runs.
-    template <typename Condition> bool test(int label, Condition&& condition) {
+    template <typename Condition> bool test(int label, Condition&& condition)
+    {
         bool held = true;
         step(label, [&] { held = std::forward<Condition>(condition)(); });
         return held;

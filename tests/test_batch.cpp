@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -39,18 +40,21 @@ struct Batch {
     QList<double> progress;
     QList<bool> hourglass;
 
-    QString wav(const QString& name, const WavFormat& format = {}) {
+    QString wav(const QString& name, const WavFormat& format = {})
+    {
         const QString path = in.filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!WriteWav(path, format))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
-    QString add(const QString& name) {
+    QString add(const QString& name)
+    {
         items += wav(name);
         return items.last();
     }
-    BatchHooks hooks() {
+    BatchHooks hooks()
+    {
         return {[this] { return int(items.size()); },
                 [this](int position) {
                     if (position < 1 || position > items.size())
@@ -60,13 +64,15 @@ struct Batch {
                 [this] { return folderText(); }, [this](double percent) { progress += percent; },
                 [this](bool on) { hourglass += on; }};
     }
-    void run() {
+    void run()
+    {
         const Trap::Report report = [this](const QString& id, int label, const QString& description) {
             ShowErrorReport(desktop, u"help@example.org"_s, id, label, description);
         };
         BatchConversion(desktop, report, hooks(), app.path()).run();
     }
-    QList<QStringList> encoderRuns() const {
+    QList<QStringList> encoderRuns() const
+    {
         QList<QStringList> runs;
         for (int n = 1; QFile::exists(log.filePath(u"%1.args"_s.arg(n))); ++n) {
             QByteArray bytes = readAll(log.filePath(u"%1.args"_s.arg(n)));
@@ -78,7 +84,8 @@ struct Batch {
         }
         return runs;
     }
-    QString lastMessage() const {
+    QString lastMessage() const
+    {
         return desktop.messages.isEmpty() ? QString() : desktop.messages.last().text;
     }
 };
@@ -88,7 +95,8 @@ struct Batch {
 class BatchTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void commandLineTextIsExact() {
+    void commandLineTextIsExact()
+    {
         const QString in = u"C:\\Music\\song.wav"_s, out = u"D:\\song.mp3"_s;
         const ProcessCommand command =
             EncoderCommand(u"C:\\Tools\\lame.exe"_s, EncoderArguments(in, out), in, out, PathStyle::Windows);
@@ -102,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(dashed.arguments, (QStringList{u"-h"_s, u"./-x.wav"_s, u"./-o/x.mp3"_s}));
     }
 
-    void emptyListSaysNoFilesAdded() {
+    void emptyListSaysNoFilesAdded()
+    {
         Batch batch;
         batch.run();
         QCOMPARE(batch.desktop.messageTexts(), QStringList{u"No files added."_s});
@@ -112,7 +121,8 @@ private Q_SLOTS:
         QVERIFY(batch.hourglass.isEmpty());
     }
 
-    void threeItemsShowProgressAndDone() {
+    void threeItemsShowProgressAndDone()
+    {
         Batch batch;
         for (const QString& name : {u"a.wav"_s, u"b.final.wav"_s, u"c.wav"_s})
             batch.add(name);
@@ -133,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(batch.items.size(), 3);
     }
 
-    void oddFileNamesReachTheEncoderIntact_data() {
+    void oddFileNamesReachTheEncoderIntact_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mp3");
         QTest::newRow("double quote") << u"say \"hi\".wav"_s << u"say \"hi\".mp3"_s;
@@ -144,7 +155,8 @@ private Q_SLOTS:
         QTest::newRow("apostrophe and dollar") << u"it's $HOME.wav"_s << u"it's $HOME.mp3"_s;
     }
 
-    void oddFileNamesReachTheEncoderIntact() {
+    void oddFileNamesReachTheEncoderIntact()
+    {
         QFETCH(QString, name);
         QFETCH(QString, mp3);
         Batch batch;
@@ -156,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(batch.lastMessage(), u"Done."_s);
     }
 
-    void relativePathsWithADashAreNotOptions() {
+    void relativePathsWithADashAreNotOptions()
+    {
         Batch batch;
         batch.wav(u"-in.wav"_s);
         QDir().mkpath(batch.in.filePath(u"-out"_s));
@@ -170,7 +183,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(batch.in.filePath(u"-out/-in.mp3"_s)));
     }
 
-    void missingEncoderIsToldOnceAndNothingRuns() {
+    void missingEncoderIsToldOnceAndNothingRuns()
+    {
         Batch batch;
         QFile::remove(batch.app.dir.filePath(u"lame"_s));
         QTemporaryDir emptyPath;
@@ -188,7 +202,8 @@ private Q_SLOTS:
         QVERIFY(batch.hourglass.isEmpty());
     }
 
-    void encoderFoundOnPathWhenNotBesideTheProgram() {
+    void encoderFoundOnPathWhenNotBesideTheProgram()
+    {
         Batch batch;
         QFile::remove(batch.app.dir.filePath(u"lame"_s));
         QTemporaryDir bin;
@@ -200,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(batch.lastMessage(), u"Done."_s);
     }
 
-    void failedItemsAreNamedWithAReason_data() {
+    void failedItemsAreNamedWithAReason_data()
+    {
         QTest::addColumn<QByteArray>("failOn");
         QTest::addColumn<QByteArray>("crashOn");
         QTest::addColumn<QString>("reason");
@@ -210,7 +226,8 @@ private Q_SLOTS:
             << QByteArray() << QByteArray("bad") << u"the encoder crashed (signal 9)"_s;
     }
 
-    void failedItemsAreNamedWithAReason() {
+    void failedItemsAreNamedWithAReason()
+    {
         QFETCH(QByteArray, failOn);
         QFETCH(QByteArray, crashOn);
         QFETCH(QString, reason);
@@ -230,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(batch.out.filePath(u"bad.mp3"_s)));
     }
 
-    void inputsTheEncoderMustNotSeeAreRefused_data() {
+    void inputsTheEncoderMustNotSeeAreRefused_data()
+    {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("text named .wav") << u"text"_s << u"it is not a WAV file"_s;
@@ -240,7 +258,8 @@ private Q_SLOTS:
         QTest::newRow("folder") << u"folder"_s << u"it is not a regular file"_s;
     }
 
-    void inputsTheEncoderMustNotSeeAreRefused() {
+    void inputsTheEncoderMustNotSeeAreRefused()
+    {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         Batch batch;
@@ -262,7 +281,8 @@ private Q_SLOTS:
                  u"Done.\n\n1 of 1 file could not be converted:\n"_s + path + u": "_s + reason);
     }
 
-    void unusableOutputFoldersAreReported_data() {
+    void unusableOutputFoldersAreReported_data()
+    {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder")
@@ -273,7 +293,8 @@ private Q_SLOTS:
                                        << u"its path is longer than the system allows"_s;
     }
 
-    void unusableOutputFoldersAreReported() {
+    void unusableOutputFoldersAreReported()
+    {
         QFETCH(QString, folder);
         QFETCH(QString, reason);
         Batch batch;
@@ -284,7 +305,8 @@ private Q_SLOTS:
         QVERIFY2(batch.lastMessage().contains(reason), qPrintable(batch.lastMessage()));
     }
 
-    void moreThanTenFailuresAreSummed() {
+    void moreThanTenFailuresAreSummed()
+    {
         Batch batch;
         for (int i = 1; i <= 13; ++i)
             batch.items += batch.in.filePath(u"gone%1.wav"_s.arg(i));
@@ -295,7 +317,8 @@ private Q_SLOTS:
         QCOMPARE(lines.last(), u"and 3 more"_s);
     }
 
-    void inputWithoutADotIsReportedAndSkipped() {
+    void inputWithoutADotIsReportedAndSkipped()
+    {
         Batch batch;
         batch.add(u"first.wav"_s);
         const QString noDot = batch.wav(u"nodot"_s);
@@ -311,7 +334,8 @@ private Q_SLOTS:
         QVERIFY(readAll(batch.out.filePath(u"first.mp3"_s)).contains("first.wav"));
     }
 
-    void failureBuildingTheOutputPathIsReportedAt115() {
+    void failureBuildingTheOutputPathIsReportedAt115()
+    {
         Batch batch;
         batch.add(u"a.wav"_s);
         batch.add(u"b.wav"_s);
@@ -329,7 +353,8 @@ private Q_SLOTS:
         QVERIFY(batch.lastMessage().contains(u"skipped after the error at line 115"_s));
     }
 
-    void listShortenedDuringTheRunSkipsTheRest() {
+    void listShortenedDuringTheRunSkipsTheRest()
+    {
         EnvOverride sleep("FAKE_LAME_SLEEP_MS", "300");
         Batch batch;
         for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
@@ -341,7 +366,8 @@ private Q_SLOTS:
         QCOMPARE(batch.progress, (QList<double>{1.0 / 3.0 * 100.0, 0.0}));
     }
 
-    void sameNamesInOneRunGetNumberedAndRepeatTheSame() {
+    void sameNamesInOneRunGetNumberedAndRepeatTheSame()
+    {
         Batch batch;
         batch.add(u"a/x.wav"_s);
         batch.add(u"b/x.wav"_s);
@@ -355,7 +381,8 @@ private Q_SLOTS:
         QVERIFY(readAll(batch.out.filePath(u"x (3).mp3"_s)).contains("a/x.WAV"));
     }
 
-    void outputFromBeforeTheRunIsReplaced() {
+    void outputFromBeforeTheRunIsReplaced()
+    {
         Batch batch;
         batch.add(u"x.wav"_s);
         QFile old(batch.out.filePath(u"x.mp3"_s));
@@ -366,13 +393,15 @@ private Q_SLOTS:
         QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).startsWith("ID3 fake"));
     }
 
-    void inputIsNeverEncodedOverItself_data() {
+    void inputIsNeverEncodedOverItself_data()
+    {
         QTest::addColumn<bool>("throughLink");
         QTest::newRow("same path") << false;
         QTest::newRow("through a link") << true;
     }
 
-    void inputIsNeverEncodedOverItself() {
+    void inputIsNeverEncodedOverItself()
+    {
         QFETCH(bool, throughLink);
         Batch batch;
         const QString wavInOut = batch.out.filePath(u"song.mp3"_s);
@@ -390,7 +419,8 @@ private Q_SLOTS:
         QVERIFY(batch.lastMessage().contains(u"its MP3 would replace the file itself"_s));
     }
 
-    void failedRunLeavesNoBrokenMp3ButKeepsAnUntouchedOne() {
+    void failedRunLeavesNoBrokenMp3ButKeepsAnUntouchedOne()
+    {
         EnvOverride fail("FAKE_LAME_FAIL_ON", "broken");
         Batch batch;
         batch.add(u"broken.wav"_s);
@@ -408,7 +438,8 @@ private Q_SLOTS:
         QCOMPARE(readAll(batch.out.filePath(u"broken.mp3"_s)), QByteArray("an older good result"));
     }
 
-    void secondStartDuringARunRunsToItsOwnEnd() {
+    void secondStartDuringARunRunsToItsOwnEnd()
+    {
         EnvOverride sleep("FAKE_LAME_SLEEP_MS", "200");
         Batch batch;
         const QString a = batch.add(u"a.wav"_s);

@@ -13,14 +13,16 @@ using namespace tonquill;
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList texts(const FileListModel& model) {
+QStringList texts(const FileListModel& model)
+{
     QStringList out;
     for (int i = 1; i <= model.count(); ++i)
         out += model.itemText(i);
     return out;
 }
 
-void select(Form1& form, int position) {
+void select(Form1& form, int position)
+{
     const QModelIndex index = form.fileList().index(position - 1);
     form.ListView1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
@@ -29,7 +31,8 @@ void select(Form1& form, int position) {
 class FileListTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void modelKeepsTextsInOrderWithDuplicates() {
+    void modelKeepsTextsInOrderWithDuplicates()
+    {
         FileListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -50,7 +53,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Failure, (void)model.itemText(1));
     }
 
-    void deleteWithAnyModifiersRemovesTheCurrentItem_data() {
+    void deleteWithAnyModifiersRemovesTheCurrentItem_data()
+    {
         QTest::addColumn<int>("modifiers");
         QTest::newRow("plain") << int(Qt::NoModifier);
         QTest::newRow("shift") << int(Qt::ShiftModifier);
@@ -58,7 +62,8 @@ private Q_SLOTS:
         QTest::newRow("ctrl alt shift") << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     }
 
-    void deleteWithAnyModifiersRemovesTheCurrentItem() {
+    void deleteWithAnyModifiersRemovesTheCurrentItem()
+    {
         QFETCH(int, modifiers);
         test::FormFixture fixture;
         Form1& form = fixture.load();
@@ -73,7 +78,8 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void otherKeysAndNoSelectionRemoveNothing() {
+    void otherKeysAndNoSelectionRemoveNothing()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.fileList().AddFileToList(u"/a.wav"_s);
@@ -88,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void doubleClickOnEmptyAreaRemovesTheCurrentItem() {
+    void doubleClickOnEmptyAreaRemovesTheCurrentItem()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.show();
@@ -101,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(texts(form.fileList()), QStringList{u"/b.wav"_s});
     }
 
-    void clearListEmptiesAndIsQuietWhenEmpty() {
+    void clearListEmptiesAndIsQuietWhenEmpty()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.PushButton8->click();
@@ -112,7 +120,8 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void openDialogAddsEveryChosenFile_data() {
+    void openDialogAddsEveryChosenFile_data()
+    {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("expected");
         const QChar nul(0);
@@ -130,7 +139,8 @@ private Q_SLOTS:
             << QStringList{u"\\\\srv\\m\\a.wav"_s, u"\\\\srv\\m\\b.wav"_s};
     }
 
-    void openDialogAddsEveryChosenFile() {
+    void openDialogAddsEveryChosenFile()
+    {
         QFETCH(QString, answer);
         QFETCH(QStringList, expected);
         test::ScriptedDesktop desktop;
@@ -147,7 +157,8 @@ private Q_SLOTS:
         QCOMPARE(request.maxFileSize, 30000);
     }
 
-    void openDialogAddsAgainWhatIsListedAlready() {
+    void openDialogAddsAgainWhatIsListedAlready()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         fixture.desktop.openFileAnswers = {u"/m/a.wav"_s,

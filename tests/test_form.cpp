@@ -18,7 +18,8 @@ using namespace Qt::StringLiterals;
 class FormTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void firstStartShowsAndStoresTheDesktopFolder() {
+    void firstStartShowsAndStoresTheDesktopFolder()
+    {
         test::FormFixture fixture;
         QCOMPARE(fixture.stored(u"Text1"_s), u"<absent>"_s);
         Form1& form = fixture.load();
@@ -28,14 +29,16 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void storedOutputFolderIsShownAsItIs_data() {
+    void storedOutputFolderIsShownAsItIs_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::newRow("empty stays empty") << QString();
         QTest::newRow("not a folder") << u"  no such place \\ "_s;
         QTest::newRow("non-ascii") << u"/Música/Ærø/"_s;
     }
 
-    void storedOutputFolderIsShownAsItIs() {
+    void storedOutputFolderIsShownAsItIs()
+    {
         QFETCH(QString, stored);
         test::FormFixture fixture;
         fixture.settings.WriteSetting(u"Marlowick"_s, u"Tonquill"_s, u"Text1"_s, stored);
@@ -44,7 +47,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.stored(u"Text1"_s), stored);
     }
 
-    void unreadableStoreIsToldOnceAndStartUpGoesOn() {
+    void unreadableStoreIsToldOnceAndStartUpGoesOn()
+    {
         test::FormFixture fixture;
         QVERIFY(QDir(fixture.settingsDir.path()).mkdir(u"Marlowick.ini"_s));
         Form1& form = fixture.load();
@@ -54,7 +58,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.desktop.messages.first().icon, MessageIcon::Warning);
     }
 
-    void windowMatchesItsDesign() {
+    void windowMatchesItsDesign()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const double dpi = form.logicalDpiX();
@@ -88,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(TwipsToPixels(4995, 96), 333);
     }
 
-    void tabOrderFollowsTheDesign() {
+    void tabOrderFollowsTheDesign()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const QList<QWidget*> expected{form.Text1,       form.PushButton4, form.PushButton1, form.PushButton3,
@@ -102,7 +108,8 @@ private Q_SLOTS:
         }
     }
 
-    void handCursorIsLoadedWhenPresentAndLoadable() {
+    void handCursorIsLoadedWhenPresentAndLoadable()
+    {
         test::FormFixture none;
         QVERIFY(!none.load().hasCustomPointerImage());
 
@@ -128,7 +135,8 @@ private Q_SLOTS:
         QVERIFY(broken.desktop.messages.isEmpty());
     }
 
-    void homePageOpensOnlyWhenTheDrawIsSeven_data() {
+    void homePageOpensOnlyWhenTheDrawIsSeven_data()
+    {
         QTest::addColumn<double>("draw");
         QTest::addColumn<bool>("opens");
         QTest::newRow("n = 7 lower edge") << 0.06 << true;
@@ -138,7 +146,8 @@ private Q_SLOTS:
         QTest::newRow("n = 1") << 0.0 << false;
     }
 
-    void homePageOpensOnlyWhenTheDrawIsSeven() {
+    void homePageOpensOnlyWhenTheDrawIsSeven()
+    {
         QFETCH(double, draw);
         QFETCH(bool, opens);
         test::FormFixture fixture;
@@ -151,7 +160,8 @@ private Q_SLOTS:
             QCOMPARE(fixture.desktop.opened.first(), QUrl(u"https://www.example.org/"_s));
     }
 
-    void everyChangeOfTheOutputFolderIsStored() {
+    void everyChangeOfTheOutputFolderIsStored()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.Text1->clear();
@@ -162,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.stored(u"Text1"_s), u"D:ø"_s);
     }
 
-    void browseButtonPutsThePickedFolderInTheBox() {
+    void browseButtonPutsThePickedFolderInTheBox()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         fixture.desktop.folderAnswers = {u"/home/ann/Música"_s, u"/"_s, QString()};
@@ -177,7 +188,8 @@ private Q_SLOTS:
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
-    void browseRulesInWindowsStyle() {
+    void browseRulesInWindowsStyle()
+    {
         test::ScriptedDesktop desktop;
         QString box = u"kept"_s;
         const auto setBox = [&](const QString& text) { box = text; };
@@ -188,7 +200,8 @@ private Q_SLOTS:
         QCOMPARE(box, u"D:\\"_s);
     }
 
-    void failedPickIsReportedAtLine100AndChangesNothing() {
+    void failedPickIsReportedAtLine100AndChangesNothing()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         const QString before = form.Text1->text();
@@ -201,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(form.Text1->text(), before);
     }
 
-    void closingEndsTheProgram() {
+    void closingEndsTheProgram()
+    {
         test::FormFixture fixture;
         Form1& form = fixture.load();
         form.show();
@@ -209,7 +223,8 @@ private Q_SLOTS:
         QCOMPARE(fixture.endRequests, 1);
     }
 
-    void centeringALargeWindowGivesNegativePosition() {
+    void centeringALargeWindowGivesNegativePosition()
+    {
         QWidget big;
         big.resize(5000, 4000);
         CenterForm(big);

@@ -31,7 +31,8 @@ private Q_SLOTS:
     void nameFiltersForTheQtDialog();
 };
 
-void PathTest::fileName_data() {
+void PathTest::fileName_data()
+{
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -46,14 +47,16 @@ void PathTest::fileName_data() {
     QTest::newRow("posix backslash is a name char") << posix << u"/m/a\\b.wav"_s << u"a\\b.wav"_s;
 }
 
-void PathTest::fileName() {
+void PathTest::fileName()
+{
     QFETCH(int, style);
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(GetFileName(path, PathStyle(style)), expected);
 }
 
-void PathTest::stripExtension_data() {
+void PathTest::stripExtension_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
     QTest::newRow("two dots") << u"C:\\Music\\a.b.wav"_s << u"C:\\Music\\a.b"_s;
@@ -63,13 +66,15 @@ void PathTest::stripExtension_data() {
     QTest::newRow("non-ascii") << u"/Müsik/Łódź.wav"_s << u"/Müsik/Łódź"_s;
 }
 
-void PathTest::stripExtension() {
+void PathTest::stripExtension()
+{
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(StripExtension(path), expected);
 }
 
-void PathTest::stripExtensionWithoutDotNamesThePath() {
+void PathTest::stripExtensionWithoutDotNamesThePath()
+{
     try {
         (void)StripExtension(u"C:\\Music\\track"_s);
         QFAIL("no failure");
@@ -79,12 +84,14 @@ void PathTest::stripExtensionWithoutDotNamesThePath() {
     }
 }
 
-void PathTest::stripExtensionHasNoLengthLimit() {
+void PathTest::stripExtensionHasNoLengthLimit()
+{
     const QString longPath = u"/"_s + QString(40000, u'a') + u".wav"_s;
     QCOMPARE(StripExtension(longPath).size(), 40001);
 }
 
-void PathTest::desktopFolder_data() {
+void PathTest::desktopFolder_data()
+{
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("expected");
@@ -97,19 +104,22 @@ void PathTest::desktopFolder_data() {
                            << u"/home/ann/Desktop/"_s;
 }
 
-void PathTest::desktopFolder() {
+void PathTest::desktopFolder()
+{
     QFETCH(int, style);
     QFETCH(QString, lookup);
     QFETCH(QString, expected);
     QCOMPARE(DesktopFolderFromLookup(lookup, PathStyle(style)), expected);
 }
 
-void PathTest::desktopFolderUnknownIsInvalidArgument() {
+void PathTest::desktopFolderUnknownIsInvalidArgument()
+{
     QVERIFY_THROWS_EXCEPTION(Failure, (void)DesktopFolderFromLookup(QString()));
     QCOMPARE(GetSpecialFolderPath(12345), QString());
 }
 
-void PathTest::specialFolderKeepsNonAsciiLetters() {
+void PathTest::specialFolderKeepsNonAsciiLetters()
+{
     const QString home = qEnvironmentVariable("HOME");
     const QString desktop = home + u"/Schreibtisch Ærø 桌面"_s;
     QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_s);
@@ -123,7 +133,8 @@ void PathTest::specialFolderKeepsNonAsciiLetters() {
     QCOMPARE(DesktopFolderFromLookup(lookup, PathStyle::Posix), desktop + u'/');
 }
 
-void PathTest::driveRootRepair_data() {
+void PathTest::driveRootRepair_data()
+{
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -134,14 +145,16 @@ void PathTest::driveRootRepair_data() {
     QTest::newRow("posix never rewrites") << int(PathStyle::Posix) << u"/a:\\\\b"_s << u"/a:\\\\b"_s;
 }
 
-void PathTest::driveRootRepair() {
+void PathTest::driveRootRepair()
+{
     QFETCH(int, style);
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(RepairDriveRoot(path, PathStyle(style)), expected);
 }
 
-void PathTest::fileExists() {
+void PathTest::fileExists()
+{
     QTemporaryDir dir;
     const QString file = dir.filePath(u"ä b.wav"_s);
     QVERIFY(!FileExists(file));
@@ -152,7 +165,8 @@ void PathTest::fileExists() {
     QVERIFY(!FileExists(QString()));
 }
 
-void PathTest::browseForFolderCutsAtNulAndAddsNothing() {
+void PathTest::browseForFolderCutsAtNulAndAddsNothing()
+{
     test::ScriptedDesktop desktop;
     desktop.folderAnswers = {u"C:\\Music"_s, u"D:\\"_s + QChar(0) + u"junk"_s, QString()};
     QCOMPARE(BrowseForFolder(desktop, nullptr, u"Please select folder:"_s), u"C:\\Music"_s);
@@ -161,7 +175,8 @@ void PathTest::browseForFolderCutsAtNulAndAddsNothing() {
     QCOMPARE(desktop.folderPrompts.first(), u"Please select folder:"_s);
 }
 
-void PathTest::nameFiltersForTheQtDialog() {
+void PathTest::nameFiltersForTheQtDialog()
+{
     QCOMPARE(ToQtNameFilters(u"Wav Files (*.wav)|*.wav|"_s), QStringList{u"Wav Files (*.wav)"_s});
     QCOMPARE(ToQtNameFilters(u"Sound|*.wav;*.aif|All|*.*|"_s),
              (QStringList{u"Sound (*.wav *.aif)"_s, u"All (*.*)"_s}));

@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Seconds of sound in a PCM WAV file, from its header and data chunk.
-double wavSeconds(const QString& path) {
+double wavSeconds(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -53,7 +54,8 @@ struct RealRun {
     ScriptedDesktop desktop;
     QStringList items;
 
-    void run() {
+    void run()
+    {
         BatchHooks hooks{[this] { return int(items.size()); }, [this](int i) { return items.at(i - 1); },
                          [this] { return out.path() + u'/'; }, [](double) {}, [](bool) {}};
         BatchConversion(desktop, {}, std::move(hooks), app.path()).run();
@@ -65,11 +67,13 @@ struct RealRun {
 class RealEncoderTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY2(!QStandardPaths::findExecutable(u"lame"_s).isEmpty(), "lame is not installed");
     }
 
-    void everyPcmFormatBecomesAPlayableMp3_data() {
+    void everyPcmFormatBecomesAPlayableMp3_data()
+    {
         QTest::addColumn<int>("channels");
         QTest::addColumn<int>("bits");
         QTest::addColumn<int>("rate");
@@ -83,7 +87,8 @@ private Q_SLOTS:
         QTest::newRow("extensible mono 24-bit") << 1 << 24 << 48000 << true;
     }
 
-    void everyPcmFormatBecomesAPlayableMp3() {
+    void everyPcmFormatBecomesAPlayableMp3()
+    {
         QFETCH(int, channels);
         QFETCH(int, bits);
         QFETCH(int, rate);
@@ -106,7 +111,8 @@ private Q_SLOTS:
         QVERIFY2(qAbs(decoded - seconds) < 0.06, qPrintable(u"decoded %1 s"_s.arg(decoded)));
     }
 
-    void oddNamesWithTheRealEncoder() {
+    void oddNamesWithTheRealEncoder()
+    {
         RealRun run;
         const QStringList names{u"\"quoted\".wav"_s, u"new\nline.wav"_s, u"-dash.wav"_s,
                                 u"Ærø 日本 #&.wav"_s};
@@ -121,7 +127,8 @@ private Q_SLOTS:
                      qPrintable(name));
     }
 
-    void noiseIsNotEncoded() {
+    void noiseIsNotEncoded()
+    {
         RealRun run;
         run.items = {run.in.filePath(u"noise.wav"_s)};
         QFile noise(run.items.first());

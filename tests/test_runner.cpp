@@ -17,7 +17,8 @@ using namespace tonquill::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-ProcessCommand fake(const QString& input, const QString& output) {
+ProcessCommand fake(const QString& input, const QString& output)
+{
     const QString program = QStringLiteral(TONQUILL_FAKE_LAME);
     return {program + u"  -h"_s, program, {u"-h"_s, input, output}};
 }
@@ -29,12 +30,14 @@ class RunnerTest : public QObject {
     QString wav;
 
 private Q_SLOTS:
-    void initTestCase() {
+    void initTestCase()
+    {
         wav = dir.filePath(u"in.wav"_s);
         QVERIFY(WriteWav(wav));
     }
 
-    void windowStyleIsSettled() {
+    void windowStyleIsSettled()
+    {
         QCOMPARE(SettleWindowStyle(std::nullopt), 6);
         QCOMPARE(SettleWindowStyle(-1), 6);
         QCOMPARE(SettleWindowStyle(7), 6);
@@ -42,21 +45,24 @@ private Q_SLOTS:
         QCOMPARE(SettleWindowStyle(6), 6);
     }
 
-    void exitCodesKeepTheirBits() {
+    void exitCodesKeepTheirBits()
+    {
         QCOMPARE(ToSignedExitCode(3u), 3);
         QCOMPARE(ToSignedExitCode(259u), 259);
         QCOMPARE(ToSignedExitCode(0xFFFFFFFFu), -1);
         QCOMPARE(ToSignedExitCode(2147483648u), INT_MIN);
     }
 
-    void exitCodeComesBack_data() {
+    void exitCodeComesBack_data()
+    {
         QTest::addColumn<QByteArray>("exitCode");
         QTest::newRow("three") << QByteArray("3");
         QTest::newRow("one") << QByteArray("1");
         QTest::newRow("255") << QByteArray("255");
     }
 
-    void exitCodeComesBack() {
+    void exitCodeComesBack()
+    {
         QFETCH(QByteArray, exitCode);
         EnvOverride failOn("FAKE_LAME_FAIL_ON", "in.wav");
         EnvOverride code("FAKE_LAME_EXIT", exitCode);
@@ -66,21 +72,24 @@ private Q_SLOTS:
         QVERIFY(outcome.output.contains(u"Could not encode"_s));
     }
 
-    void successIsZero() {
+    void successIsZero()
+    {
         const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"ok.mp3"_s)));
         QCOMPARE(outcome.end, RunOutcome::End::Exited);
         QCOMPARE(outcome.result, 0);
         QVERIFY(QFile::exists(dir.filePath(u"ok.mp3"_s)));
     }
 
-    void missingProgramFailsAtOnce() {
+    void missingProgramFailsAtOnce()
+    {
         const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, u"/no/such/lame"_s, {}}, 0);
         QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
         QCOMPARE(outcome.result, -2147221451);
         QVERIFY(outcome.startError.contains(u"/no/such/lame"_s));
     }
 
-    void programThatCannotBeRunFails() {
+    void programThatCannotBeRunFails()
+    {
         const QString text = dir.filePath(u"not-a-program"_s);
         QFile file(text);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -91,14 +100,16 @@ private Q_SLOTS:
         QCOMPARE(outcome.result, 70 + StartErrorBase);
     }
 
-    void crashIsNonZero() {
+    void crashIsNonZero()
+    {
         EnvOverride crash("FAKE_LAME_CRASH_ON", "in.wav");
         const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"c.mp3"_s)), 0);
         QCOMPARE(outcome.end, RunOutcome::End::Crashed);
         QCOMPARE(outcome.result, 128 + 9);
     }
 
-    void windowHandlesEventsWhileItWaits() {
+    void windowHandlesEventsWhileItWaits()
+    {
         EnvOverride sleep("FAKE_LAME_SLEEP_MS", "400");
         int ticks = 0;
         QTimer timer;
@@ -109,7 +120,8 @@ private Q_SLOTS:
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
     }
 
-    void hangingEncoderKeepsTheWindowAliveUntilItEnds() {
+    void hangingEncoderKeepsTheWindowAliveUntilItEnds()
+    {
         const QString pidFile = dir.filePath(u"hang.pid"_s);
         EnvOverride hang("FAKE_LAME_HANG_ON", "in.wav");
         EnvOverride pid("FAKE_LAME_PIDFILE", QFile::encodeName(pidFile));
@@ -124,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, RunOutcome::End::Crashed);
     }
 
-    void encoderOutlivesTheClosedWindow() {
+    void encoderOutlivesTheClosedWindow()
+    {
         EncoderFolder app;
         QTemporaryDir out;
         EnvOverride sleep("FAKE_LAME_SLEEP_MS", "1500");

@@ -17,7 +17,8 @@ const QString Section = u"Tonquill"_s;
 class SettingsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void valuesKeepTheirTextExactly_data() {
+    void valuesKeepTheirTextExactly_data()
+    {
         QTest::addColumn<QString>("value");
         QTest::newRow("empty") << QString();
         QTest::newRow("blanks around") << u"  C:\\Out\\  "_s;
@@ -32,7 +33,8 @@ private Q_SLOTS:
         QTest::newRow("line break") << u"a\nb"_s;
     }
 
-    void valuesKeepTheirTextExactly() {
+    void valuesKeepTheirTextExactly()
+    {
         QFETCH(QString, value);
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
@@ -42,7 +44,8 @@ private Q_SLOTS:
         QVERIFY(desktop.messages.isEmpty());
     }
 
-    void absentValuesGiveTheDefaultAndCreateNothing() {
+    void absentValuesGiveTheDefaultAndCreateNothing()
+    {
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
         SettingsStore store(dir.path(), desktop);
@@ -51,7 +54,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(store.filePath(App)));
     }
 
-    void storedLayoutIsAppKeyFileSectionGroupAndKey() {
+    void storedLayoutIsAppKeyFileSectionGroupAndKey()
+    {
         QTemporaryDir dir;
         test::ScriptedDesktop desktop;
         SettingsStore store(dir.path(), desktop);
@@ -64,7 +68,8 @@ private Q_SLOTS:
         QCOMPARE(store.ReadSetting(App, Section, u"extension"_s, u"none"_s), u"none"_s);
     }
 
-    void unwritableStoreIsToldOnceAndTheProgramGoesOn() {
+    void unwritableStoreIsToldOnceAndTheProgramGoesOn()
+    {
         QTemporaryDir dir;
         // A folder that cannot be created, whoever runs the test.
         QFile blocker(dir.filePath(u"blocker"_s));
@@ -80,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(store.ReadSetting(App, Section, u"Text1"_s, u"fallback"_s), u"fallback"_s);
     }
 
-    void unreadableStoreIsToldOnce() {
+    void unreadableStoreIsToldOnce()
+    {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"Marlowick.ini"_s));
         test::ScriptedDesktop desktop;
@@ -90,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
     }
 
-    void damagedFileIsKeptAndToldOnce() {
+    void damagedFileIsKeptAndToldOnce()
+    {
         QTemporaryDir dir;
         QFile file(dir.filePath(u"Marlowick.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -109,7 +116,8 @@ private Q_SLOTS:
                  u"/out/"_s);
     }
 
-    void twoCopiesShareTheStoreAndTheLastWriteWins() {
+    void twoCopiesShareTheStoreAndTheLastWriteWins()
+    {
         QTemporaryDir dir;
         QProcess first, second;
         first.start(QStringLiteral(TONQUILL_SETTINGS_WRITER), {dir.path(), u"A"_s, u"150"_s});

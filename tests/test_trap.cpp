@@ -20,7 +20,8 @@ struct Reported {
 class TrapTest : public QObject {
     Q_OBJECT
     QList<Reported> reports;
-    Trap::Report recorder() {
+    Trap::Report recorder()
+    {
         return [this](const QString& id, int label, const QString& description) {
             reports.append({id, label, description});
         };
@@ -29,7 +30,8 @@ class TrapTest : public QObject {
 private Q_SLOTS:
     void init() { reports.clear(); }
 
-    void reportTextIsExact() {
+    void reportTextIsExact()
+    {
         const QString text = FormatErrorReport(u"KORVA11/7/2013.Form1.PushButton8_Click"_s, 100,
                                                u"Index out of bounds"_s, u"help@example.org"_s);
         QCOMPARE(text, u"Index out of bounds\r\nin KORVA11/7/2013.Form1.PushButton8_Click at line 100\r\r"
@@ -38,7 +40,8 @@ private Q_SLOTS:
             FormatErrorReport(u"X"_s, 115, QString(), u"a@b"_s).startsWith(u"\r\nin X at line 115\r\r"_s));
     }
 
-    void reportBoxIsAWarningTitledApplicationError() {
+    void reportBoxIsAWarningTitledApplicationError()
+    {
         test::ScriptedDesktop desktop;
         ShowErrorReport(desktop, u"s@example.org"_s, u"P"_s, 104, u"boom"_s);
         QCOMPARE(desktop.messages.size(), 1);
@@ -48,7 +51,8 @@ private Q_SLOTS:
         QVERIFY(desktop.messages.first().text.endsWith(u"to s@example.org"_s));
     }
 
-    void failedValueStepKeepsTheOldValue() {
+    void failedValueStepKeepsTheOldValue()
+    {
         Trap trap(recorder(), u"P"_s);
         QString value = u"old"_s;
         QVERIFY(!trap.assign(102, value, []() -> QString { throw Failure(5, u"bad"_s); }));
@@ -60,7 +64,8 @@ private Q_SLOTS:
         QCOMPARE(reports.first().description, u"bad"_s);
     }
 
-    void failedConditionEntersItsBranch() {
+    void failedConditionEntersItsBranch()
+    {
         Trap trap(recorder(), u"P"_s);
         QVERIFY(trap.test(104, []() -> bool { throw std::runtime_error("no test"); }));
         QVERIFY(!trap.test(106, [] { return false; }));
@@ -69,7 +74,8 @@ private Q_SLOTS:
         QCOMPARE(reports.first().description, u"no test"_s);
     }
 
-    void loopBodyGoesOnAndStaysArmed() {
+    void loopBodyGoesOnAndStaysArmed()
+    {
         Trap trap(recorder(), u"KORVA11/7/2013.Form1.PushButton3_Click"_s);
         QStringList done;
         for (int pass = 1; pass <= 3; ++pass) {
@@ -86,7 +92,8 @@ private Q_SLOTS:
         QCOMPARE(trap.lastFailedLabel(), 110);
     }
 
-    void failureWhileReportingDoesNotEscape() {
+    void failureWhileReportingDoesNotEscape()
+    {
         Trap trap([](const QString&, int, const QString&) { throw std::runtime_error("box broke"); }, u"P"_s);
         QVERIFY(!trap.step(100, [] { throw 42; }));
         QCOMPARE(trap.failures(), 1);

@@ -15,7 +15,8 @@ constexpr int Size = 32;
 constexpr quint16 HotX = 10;
 constexpr quint16 HotY = 1;
 
-QImage drawHand() {
+QImage drawHand()
+{
     QImage image(Size, Size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -42,7 +43,8 @@ QImage drawHand() {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.CUR\n", argv[0]);

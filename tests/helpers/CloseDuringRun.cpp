@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     tonquill::test::IsolatedEnvironment environment;
     QApplication app(argc, argv);
     if (argc != 4)

@@ -18,16 +18,19 @@
 #include <unistd.h>
 
 namespace {
-const char* env(const char* name) {
+const char* env(const char* name)
+{
     return std::getenv(name);
 }
-bool matches(const char* name, const std::string& input) {
+bool matches(const char* name, const std::string& input)
+{
     const char* needle = env(name);
     return needle && *needle && input.find(needle) != std::string::npos;
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (const char* log = env("FAKE_LAME_LOG")) {
         for (int n = 1;; ++n) {
             const std::string path = std::string(log) + "/" + std::to_string(n) + ".args";

@@ -9,7 +9,8 @@ namespace tonquill::test {
 // An application folder whose "lame" is the given program.
 struct EncoderFolder {
     QTemporaryDir dir;
-    explicit EncoderFolder(const QString& encoder = QStringLiteral(TONQUILL_FAKE_LAME)) {
+    explicit EncoderFolder(const QString& encoder = QStringLiteral(TONQUILL_FAKE_LAME))
+    {
         QFile::link(encoder, dir.filePath(QStringLiteral("lame")));
     }
     [[nodiscard]] QString path() const { return dir.path(); }

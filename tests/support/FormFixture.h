@@ -20,17 +20,20 @@ struct FormFixture {
     int endRequests = 0;
     std::unique_ptr<Form1> form;
 
-    Form1& make() {
+    Form1& make()
+    {
         form = std::make_unique<Form1>(
             Form1Services{desktop, settings, appDir.path(), QStringLiteral("help@example.org"),
                           QUrl(QStringLiteral("https://www.example.org/")), [this] { ++endRequests; }});
         return *form;
     }
-    Form1& load() {
+    Form1& load()
+    {
         make().Form_Load();
         return *form;
     }
-    QString stored(const QString& key, const QString& fallback = QStringLiteral("<absent>")) {
+    QString stored(const QString& key, const QString& fallback = QStringLiteral("<absent>"))
+    {
         return settings.ReadSetting(QStringLiteral("Marlowick"), QStringLiteral("Tonquill"), key, fallback);
     }
 };

@@ -5,7 +5,8 @@
 
 namespace tonquill::test {
 
-IsolatedEnvironment::IsolatedEnvironment() {
+IsolatedEnvironment::IsolatedEnvironment()
+{
     const QString base = m_root.path();
     const auto folder = [&](const char* name) {
         const QString path = base + QLatin1Char('/') + QLatin1String(name);
@@ -28,11 +29,13 @@ IsolatedEnvironment::IsolatedEnvironment() {
 EnvOverride::EnvOverride(const char* name, const QByteArray& value)
     : m_name(name)
     , m_old(qgetenv(name))
-    , m_had(qEnvironmentVariableIsSet(name)) {
+    , m_had(qEnvironmentVariableIsSet(name))
+{
     qputenv(name, value);
 }
 
-EnvOverride::~EnvOverride() {
+EnvOverride::~EnvOverride()
+{
     if (m_had)
         qputenv(m_name, m_old);
     else

@@ -7,7 +7,8 @@
 
 // The environment is isolated before Qt reads any of it.
 #define TONQUILL_TEST_MAIN(TestObject)                                                                       \
-    int main(int argc, char* argv[]) {                                                                       \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
         tonquill::test::IsolatedEnvironment environment;                                                     \
         QApplication app(argc, argv);                                                                        \
         TestObject test;                                                                                     \

@@ -7,7 +7,8 @@
 
 namespace tonquill::test {
 
-bool WriteWav(const QString& path, const WavFormat& f) {
+bool WriteWav(const QString& path, const WavFormat& f)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
