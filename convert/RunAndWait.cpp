@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -59,9 +60,7 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     // window per line of progress, and an encoder that outlives this program
     // (the window was closed mid-run) cannot die of a broken pipe.
     QTemporaryFile log(QDir::tempPath() + u"/tonquill-encoder-XXXXXX.log"_s);
-    if (!log.open())
-        return failedStart(errors::PathFileAccess,
-                           u"No log file for the encoder: %1"_s.arg(log.errorString()));
+    const bool logged = log.open();
 
     // Heap-owned: a QProcess destructor kills its process, and an encoder must
     // be able to outlive an early return (see Abandoned below).
@@ -70,7 +69,8 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setStandardOutputFile(log.fileName());
+    // Without a log the run still goes on; a failure then has no encoder text.
+    process->setStandardOutputFile(logged ? log.fileName() : QProcess::nullDevice());
 
     QEventLoop loop;
     bool ended = false;
@@ -87,6 +87,10 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     });
 
     process->start();
+    // The encoder holds the log open from here on; with its name gone nothing
+    // is left behind, even when this program ends before the encoder does.
+    if (logged)
+        QFile::remove(log.fileName());
     if (!ended)
         loop.exec();
 
@@ -95,7 +99,6 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         // the encoder running to finish its file instead of killing it.
         process->disconnect();
         (void)process.release();
-        log.setAutoRemove(false);
         RunOutcome outcome;
         outcome.end = RunOutcome::End::Abandoned;
         return outcome;
@@ -105,8 +108,8 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         return failedStart(errors::PathFileAccess, process->errorString());
 
     RunOutcome outcome;
-    log.seek(qMax<qint64>(0, log.size() - OutputTailBytes));
-    outcome.output = QString::fromLocal8Bit(log.readAll());
+    if (logged && log.seek(qMax<qint64>(0, log.size() - OutputTailBytes)))
+        outcome.output = QString::fromLocal8Bit(log.readAll());
     if (process->exitStatus() == QProcess::CrashExit) {
         // Killed by a signal: QProcess reports the signal as the exit code; the
         // shell's 128 + signal keeps the result non-zero and recognisable.

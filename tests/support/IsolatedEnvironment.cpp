@@ -17,6 +17,8 @@ IsolatedEnvironment::IsolatedEnvironment()
     qputenv("XDG_CONFIG_HOME", folder("config"));
     qputenv("XDG_DATA_HOME", folder("data"));
     qputenv("XDG_CACHE_HOME", folder("cache"));
+    // Temporary files too, so whatever a helper process leaves goes with this folder.
+    qputenv("TMPDIR", folder("tmp"));
     const QByteArray runtime = folder("runtime");
     QFile::setPermissions(QString::fromLocal8Bit(runtime),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
