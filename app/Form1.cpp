@@ -189,6 +189,8 @@ void Form1::setPointerShape(PointerShape shape)
         setCursor(Qt::ArrowCursor);
         break;
     }
+    // The text box has a pointer of its own, which the hourglass covers too.
+    Text1->setCursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::IBeamCursor);
 }
 
 Trap::Report Form1::errorReport()
