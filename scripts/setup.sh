@@ -18,6 +18,7 @@ tonquill_install_missing() {
 
 tonquill_build() {
     local build_dir=$1 build_type=$2
-    cmake -S "$TONQUILL_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+    shift 2
+    cmake -S "$TONQUILL_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
     cmake --build "$build_dir" --parallel
 }
