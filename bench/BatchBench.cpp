@@ -5,16 +5,15 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -26,8 +25,21 @@ using namespace tonquill::bench;
 namespace {
 
 constexpr int Files = 200;
-// The fastest of several rounds: other load on the machine only ever adds time.
-constexpr int Rounds = 7;
+
+// Processor time of this program and its finished children, in ms: steadier
+// than wall time on a shared machine.
+double cpuMs()
+{
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    }
+    return total;
+}
+constexpr int Rounds = 11;
 
 void writeWav(const QString& path, double seconds)
 {
@@ -104,22 +116,44 @@ int main(int argc, char* argv[])
         inputs += work.filePath(QStringLiteral("in/take %1.wav").arg(i));
         writeWav(inputs.last(), 0.5);
     }
-    QList<double> plain, batch;
+    // Rounds are paired and alternate which side goes first, so a machine
+    // that speeds up or slows down during the run affects both sides alike.
+    QList<double> ratios, added, cpuRatios;
     for (int round = 0; round < Rounds; ++round) {
         const QString outA = work.filePath(QStringLiteral("plain%1").arg(round));
         const QString outB = work.filePath(QStringLiteral("batch%1").arg(round));
         QDir().mkpath(outA);
         QDir().mkpath(outB);
-        plain += plainLoop(lame, inputs, outA);
-        batch += batchDriver(work.path(), inputs, outB);
+        double plainMs = 0, batchMs = 0, plainCpu = 0, batchCpu = 0;
+        const auto timePlain = [&] {
+            const double before = cpuMs();
+            plainMs = plainLoop(lame, inputs, outA);
+            plainCpu = cpuMs() - before;
+        };
+        const auto timeBatch = [&] {
+            const double before = cpuMs();
+            batchMs = batchDriver(work.path(), inputs, outB);
+            batchCpu = cpuMs() - before;
+        };
+        if (round % 2 == 0) {
+            timePlain();
+            timeBatch();
+        } else {
+            timeBatch();
+            timePlain();
+        }
+        cpuRatios += batchCpu / plainCpu;
+        printf("round %d: plain loop %.1f ms (%.1f ms processor), batch driver %.1f ms (%.1f ms processor)\n",
+               round + 1, plainMs, plainCpu, batchMs, batchCpu);
+        ratios += batchMs / plainMs;
+        added += (batchMs - plainMs) / Files;
     }
-    qInfo() << "rounds, plain:" << plain << "batch:" << batch;
-    const double plainMs = *std::min_element(plain.begin(), plain.end());
-    const double batchMs = *std::min_element(batch.begin(), batch.end());
-    printFigure(QStringLiteral("plain loop, 200 lame -h runs (fastest of 7)"), plainMs, QStringLiteral("ms"));
-    printFigure(QStringLiteral("batch driver, 200 files (fastest of 7)"), batchMs, QStringLiteral("ms"));
-    printFigure(QStringLiteral("added per file"), (batchMs - plainMs) / Files,
+    const double ratio = median(ratios);
+    printFigure(QStringLiteral("added per file (median of paired rounds)"), median(added),
                 QStringLiteral("ms (target at most 5)"));
-    printRatio(QStringLiteral("batch against plain loop"), batchMs, plainMs, 1.05);
+    printFigure(QStringLiteral("processor time, batch against plain loop (median ratio)"), median(cpuRatios),
+                QString());
+    printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.05) %s\n", ratio,
+           Rounds, ratio <= 1.05 ? "OK" : "MISSED");
     return 0;
 }
