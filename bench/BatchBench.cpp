@@ -110,7 +110,11 @@ int main(int argc, char* argv[])
         qFatal("lame is not installed");
     QTemporaryDir work;
     QDir(work.path()).mkpath(QStringLiteral("in"));
-    QFile::link(lame, work.filePath(QStringLiteral("lame")));
+    QDir(work.path()).mkpath(QStringLiteral("real"));
+    QDir(work.path()).mkpath(QStringLiteral("null"));
+    QFile::link(lame, work.filePath(QStringLiteral("real/lame")));
+    const QString nullEncoder = QStringLiteral(NULL_ENCODER);
+    QFile::link(nullEncoder, work.filePath(QStringLiteral("null/lame")));
     QStringList inputs;
     for (int i = 0; i < Files; ++i) {
         inputs += work.filePath(QStringLiteral("in/take %1.wav").arg(i));
@@ -132,7 +136,7 @@ int main(int argc, char* argv[])
         };
         const auto timeBatch = [&] {
             const double before = cpuMs();
-            batchMs = batchDriver(work.path(), inputs, outB);
+            batchMs = batchDriver(work.filePath(QStringLiteral("real")), inputs, outB);
             batchCpu = cpuMs() - before;
         };
         if (round % 2 == 0) {
@@ -155,5 +159,20 @@ int main(int argc, char* argv[])
                 QString());
     printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.05) %s\n", ratio,
            Rounds, ratio <= 1.05 ? "OK" : "MISSED");
+
+    // The same with an encoder that does nothing: what the driver adds per
+    // file, without the encoding's own variation.
+    QList<double> nullAdded;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString outA = work.filePath(QStringLiteral("nullplain%1").arg(round));
+        const QString outB = work.filePath(QStringLiteral("nullbatch%1").arg(round));
+        QDir().mkpath(outA);
+        QDir().mkpath(outB);
+        const double plainMs = plainLoop(nullEncoder, inputs, outA);
+        const double batchMs = batchDriver(work.filePath(QStringLiteral("null")), inputs, outB);
+        nullAdded += (batchMs - plainMs) / Files;
+    }
+    printFigure(QStringLiteral("added per file with an encoder that does nothing (median)"), median(nullAdded),
+                QStringLiteral("ms"));
     return 0;
 }
