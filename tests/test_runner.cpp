@@ -128,10 +128,16 @@ private Q_SLOTS:
         EnvOverride pid("FAKE_LAME_PIDFILE", QFile::encodeName(pidFile));
         bool killed = false;
         // A hung encoder is the user's to end; the window keeps working meanwhile.
-        QTimer::singleShot(300, [&] {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             QFile file(pidFile);
-            killed = file.open(QIODevice::ReadOnly) && ::kill(file.readAll().toInt(), SIGKILL) == 0;
+            const int process = file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
+            if (process > 0 && ::kill(process, SIGKILL) == 0) {
+                killed = true;
+                poll.stop();
+            }
         });
+        poll.start(100);
         const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"h.mp3"_s)), 0);
         QVERIFY(killed);
         QCOMPARE(outcome.end, RunOutcome::End::Crashed);
