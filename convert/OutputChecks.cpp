@@ -1,5 +1,7 @@
 #include "convert/OutputChecks.h"
 
+#include "sys/PathHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
-#if defined(Q_OS_WIN)
 constexpr qsizetype NameLimit = 255;
+#if defined(Q_OS_WIN)
 constexpr qsizetype PathLimit = 32767;
 qsizetype units(const QString& text)
 {
@@ -20,18 +22,12 @@ qsizetype units(const QString& text)
 }
 #else
 // Linux counts bytes of the file-system encoding: 255 per name, 4096 in all.
-constexpr qsizetype NameLimit = 255;
 constexpr qsizetype PathLimit = 4095;
 qsizetype units(const QString& text)
 {
     return QFile::encodeName(text).size();
 }
 #endif
-
-std::filesystem::path toStd(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
 } // namespace
 
 QString CheckPathLength(const QString& path)
@@ -62,7 +58,7 @@ QString CheckOutputFolder(const QString& outputPath)
 bool IsSameFile(const QString& first, const QString& second)
 {
     std::error_code error;
-    return std::filesystem::equivalent(toStd(first), toStd(second), error) && !error;
+    return std::filesystem::equivalent(ToFilesystemPath(first), ToFilesystemPath(second), error) && !error;
 }
 
 } // namespace tonquill

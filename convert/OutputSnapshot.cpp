@@ -1,11 +1,11 @@
 #include "convert/OutputSnapshot.h"
 
-#include <QFile>
+#include "sys/PathHelpers.h"
 
 namespace tonquill {
 
 OutputSnapshot::OutputSnapshot(const QString& path)
-    : m_path(QFile::encodeName(path).toStdString())
+    : m_path(ToFilesystemPath(path))
     , m_before(read())
 {
 }

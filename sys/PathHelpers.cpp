@@ -3,6 +3,7 @@
 #include "sys/Failure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -74,6 +75,11 @@ QString RepairDriveRoot(const QString& path, PathStyle style)
 QString BesideProgram(const QString& applicationDir, const QString& relative, PathStyle style)
 {
     return applicationDir + Separator(style) + relative;
+}
+
+std::filesystem::path ToFilesystemPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 } // namespace tonquill

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace tonquill {
 
 inline constexpr int CSIDL_DESKTOP = 0;
@@ -33,5 +35,8 @@ inline constexpr int CSIDL_DESKTOP = 0;
 // Application folder + "\name", the way everything beside the program is addressed.
 [[nodiscard]] QString BesideProgram(const QString& applicationDir, const QString& relative,
                                     PathStyle style = NativePathStyle);
+
+// The path in the file system's own encoding, for std::filesystem.
+[[nodiscard]] std::filesystem::path ToFilesystemPath(const QString& path);
 
 } // namespace tonquill

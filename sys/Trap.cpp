@@ -2,29 +2,21 @@
 
 #include "sys/Failure.h"
 
-using namespace Qt::StringLiterals;
-
 namespace tonquill {
 
-void Trap::fail(const std::exception& error)
+QString Trap::describe(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    return failure ? failure->description() : QString::fromLocal8Bit(error.what());
+}
+
+void Trap::fail(const QString& description)
 {
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
-    const auto* failure = dynamic_cast<const Failure*>(&error);
-    const QString description = failure ? failure->description() : QString::fromLocal8Bit(error.what());
     // A failure while reporting is not trapped again; it must not escape either.
     try {
         m_report(m_procedureId, m_lastLabel, description);
-    } catch (...) {
-    }
-}
-
-void Trap::fail()
-{
-    ++m_failures;
-    m_lastFailedLabel = m_lastLabel;
-    try {
-        m_report(m_procedureId, m_lastLabel, u"Unknown error"_s);
     } catch (...) {
     }
 }

@@ -29,9 +29,9 @@ public:
             std::forward<Body>(body)();
             return true;
         } catch (const std::exception& error) {
-            fail(error);
+            fail(describe(error));
         } catch (...) {
-            fail();
+            fail(QStringLiteral("Unknown error"));
         }
         return false;
     }
@@ -55,8 +55,8 @@ public:
     [[nodiscard]] int lastFailedLabel() const { return m_lastFailedLabel; }
 
 private:
-    void fail(const std::exception& error);
-    void fail();
+    [[nodiscard]] static QString describe(const std::exception& error);
+    void fail(const QString& description);
 
     Report m_report;
     QString m_procedureId;
