@@ -5,7 +5,7 @@
 #include "app/ErrorReport.h"
 #include "app/FileListView.h"
 #include "app/HomePage.h"
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 #include "app/Skin.h"
 #include "app/Splash.h"
 #include "app/Twips.h"

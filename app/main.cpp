@@ -1,8 +1,8 @@
 #include "app/EndProgram.h"
 #include "app/Form1.h"
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 #include "app/TonquillConfig.h"
-#include "sys/QtDesktop.h"
+#include "app/QtDesktop.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "BenchSupport.h"
 #include "app/FileListView.h"
 #include "app/Form1.h"
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Tonquill's start-up, as main does it, ending at the window's first paint.
 #include "BenchSupport.h"
 #include "app/Form1.h"
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 
 #include <QApplication>
 

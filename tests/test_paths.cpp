@@ -2,7 +2,7 @@
 #include "support/TestMain.h"
 #include "sys/Failure.h"
 #include "sys/FolderPicker.h"
-#include "sys/NameFilters.h"
+#include "app/NameFilters.h"
 #include "sys/PathHelpers.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/SettingsStore.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
+#include "sys/SettingsStore.h"
 
 #include <QFile>
 #include <QProcess>
@@ -96,12 +96,26 @@ private Q_SLOTS:
         QCOMPARE(desktop.messages.size(), 1);
     }
 
+    void damagedFileIsKeptAndToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("unclosed section") << QByteArray("[Tonquill\nText1=/music/\n");
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QTest::newRow("random bytes") << noise;
+        QTest::newRow("not UTF-8 text") << QByteArray("[Tonquill]\nText1=/m\xfc\xfd\xfe/\n");
+        QTest::newRow("a line that is no setting")
+            << QByteArray("[Tonquill]\nthis is a letter, not settings\n");
+    }
+
     void damagedFileIsKeptAndToldOnce()
     {
+        QFETCH(QByteArray, content);
         QTemporaryDir dir;
         QFile file(dir.filePath(u"Marlowick.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Tonquill\nText1=/music/\n");
+        file.write(content);
         file.close();
         test::ScriptedDesktop desktop;
         SettingsStore store(dir.path(), desktop);
@@ -111,9 +125,10 @@ private Q_SLOTS:
         QVERIFY(desktop.messages.first().text.contains(u"damaged"_s));
         QFile kept(dir.filePath(u"Marlowick.ini.damaged"_s));
         QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("[Tonquill\nText1=/music/\n"));
+        QCOMPARE(kept.readAll(), content);
         QCOMPARE(SettingsStore(dir.path(), desktop).ReadSetting(App, Section, u"Text1"_s, QString()),
                  u"/out/"_s);
+        QCOMPARE(desktop.messages.size(), 1);
     }
 
     void twoCopiesShareTheStoreAndTheLastWriteWins()

@@ -1,5 +1,5 @@
 // Writes one key many times, as a second running copy would.
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 #include "support/ScriptedDesktop.h"
 
 #include <QTemporaryDir>

@@ -31,6 +31,7 @@ public:
 private:
     [[nodiscard]] std::unique_ptr<QSettings> open(const QString& appKey);
     void reportOnce(const QString& message);
+    [[nodiscard]] static bool isSettingsFile(const QString& path);
 
     QString m_folder;
     Desktop& m_desktop;

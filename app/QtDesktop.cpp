@@ -1,6 +1,6 @@
-#include "sys/QtDesktop.h"
+#include "app/QtDesktop.h"
 
-#include "sys/NameFilters.h"
+#include "app/NameFilters.h"
 
 #include <QApplication>
 #include <QDesktopServices>

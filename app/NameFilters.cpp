@@ -1,4 +1,4 @@
-#include "sys/NameFilters.h"
+#include "app/NameFilters.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,9 @@
-#include "app/SettingsStore.h"
+#include "sys/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -32,15 +33,48 @@ void SettingsStore::reportOnce(const QString& message)
     m_desktop.showMessage(message, u"Tonquill"_s, MessageButtons::Ok, MessageIcon::Warning);
 }
 
+// Qt's reader takes almost any bytes without a complaint, so a file that
+// is no text of sections, settings and comments is called damaged here.
+bool SettingsStore::isSettingsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // absent, or told as unreadable elsewhere
+    const QByteArray content = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(content);
+    if (decoder.hasError())
+        return false;
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        for (const QChar c : rawLine) {
+            if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r')
+                return false;
+        }
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (!(line.startsWith(u'[') && line.endsWith(u']')) && !line.contains(u'='))
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
 {
     const QString path = filePath(appKey);
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    if (settings->status() == QSettings::FormatError) {
+    const bool unreadable = settings->status() == QSettings::NoError && !isSettingsFile(path);
+    if (settings->status() == QSettings::FormatError || unreadable) {
         // The next write replaces the damaged file; keep a copy so nothing is lost.
         const QString kept = path + u".damaged"_s;
         QFile::remove(kept);
         const bool copied = QFile::copy(path, kept);
+        if (unreadable && copied) {
+            // Nothing in it can be trusted: start afresh rather than carry its bytes along.
+            settings.reset();
+            QFile::remove(path);
+            settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
         reportOnce(u"Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
                    "Tonquill goes on with what it could read%2."_s.arg(
                        QDir::toNativeSeparators(path),

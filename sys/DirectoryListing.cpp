@@ -1,0 +1,114 @@
+#include "sys/DirectoryListing.h"
+
+#include "sys/PathHelpers.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+namespace fs = std::filesystem;
+
+namespace tonquill {
+
+namespace {
+
+// "*" any run, "?" one character, everything else literal; "[" is no class
+// in a file-name pattern.
+QRegularExpression wildcardExpression(const QString& pattern)
+{
+    QString expression;
+    for (const QChar c : pattern) {
+        if (c == u'*')
+            expression += u".*"_s;
+        else if (c == u'?')
+            expression += u'.';
+        else
+            expression += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption);
+}
+
+bool matches(const QRegularExpression& expression, bool trailingDotStar, const QString& name)
+{
+    // A pattern that ends in ".*" also takes a name without an extension, as
+    // if the name ended in a dot.
+    return expression.match(name).hasMatch() || (trailingDotStar && expression.match(name + u'.').hasMatch());
+}
+
+bool isKind(const fs::directory_entry& entry, EntryKind kind)
+{
+    std::error_code error;
+    // Both follow links, so a link counts as what it leads to.
+    return kind == EntryKind::Folders ? entry.is_directory(error) : entry.is_regular_file(error);
+}
+
+} // namespace
+
+bool MatchesWildcard(const QString& name, const QString& pattern)
+{
+    return matches(wildcardExpression(pattern), pattern.endsWith(u".*"_s), name);
+}
+
+void SortLikeFileManager(QStringList& names)
+{
+    // The C locale has no collation rules (Qt compares plainly then), yet a
+    // file manager still sorts by words and numbers there.
+    const QLocale system = QLocale::system();
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int order = collator.compare(a, b);
+        // Names the collator holds equal ("A" and "a") still get one fixed order.
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
+                               HiddenEntries hidden)
+{
+    DirectoryListing listing;
+    const QRegularExpression expression = wildcardExpression(pattern);
+    const bool trailingDotStar = pattern.endsWith(u".*"_s);
+
+    std::error_code error;
+    fs::directory_iterator it(ToFilesystemPath(folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string raw = it->path().filename().native();
+        if (hidden == HiddenEntries::Exclude && raw.starts_with('.'))
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
+        if (!matches(expression, trailingDotStar, name) || !isKind(*it, kind))
+            continue;
+        if (decoder.hasError()) {
+            ++listing.undecodable;
+            continue;
+        }
+        listing.names += name;
+    }
+    if (error)
+        listing.error = QString::fromStdString(error.message());
+    SortLikeFileManager(listing.names);
+    return listing;
+}
+
+FolderIdentity IdentifyFolder(const QString& folder)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return {};
+    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}
+
+} // namespace tonquill

@@ -1,0 +1,109 @@
+#include "support/TestMain.h"
+#include "sys/DirectoryListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tonquill;
+using namespace Qt::StringLiterals;
+
+class ListingTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_root;
+
+    void touch(const QString& name)
+    {
+        QFile file(m_root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const QString& name : {u"Track 10.wav"_s, u"track 2.WAV"_s, u"a.wav"_s, u".hidden.wav"_s,
+                                    u"noext"_s, u"notes.txt"_s, u"x.wav.bak"_s, u"~tmp.wav"_s, u"[1].wav"_s})
+            touch(name);
+        for (const QString& name : {u"Sub 10"_s, u"sub 2"_s, u".hid"_s, u"dir.wav"_s})
+            QVERIFY(QDir(m_root.path()).mkdir(name));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_root.filePath(u"fifo.wav"_s)).constData(), 0600), 0);
+        QVERIFY(QFile::link(m_root.filePath(u"a.wav"_s), m_root.filePath(u"link.wav"_s)));
+        QVERIFY(QFile::link(m_root.filePath(u"gone"_s), m_root.filePath(u"dangling.wav"_s)));
+        QVERIFY(QFile::link(m_root.filePath(u"sub 2"_s), m_root.filePath(u"folderlink"_s)));
+        // A name in Latin-1 bytes, as an old archive or another system leaves it.
+        const QByteArray latin1 = QFile::encodeName(m_root.path()) + "/caf\xe9.wav";
+        const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+
+    void listsOneKindSortedAsAFileManagerDoes_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<bool>("withHidden");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("undecodable");
+        QTest::newRow("wav files, case ignored, numbers by value, links to files, no fifo")
+            << u"*.wav"_s << false << true
+            << QStringList{u".hidden.wav"_s, u"[1].wav"_s,     u"~tmp.wav"_s,    u"a.wav"_s,
+                           u"link.wav"_s,    u"track 2.WAV"_s, u"Track 10.wav"_s}
+            << 1;
+        QTest::newRow("hidden files left out")
+            << u"*.WAV"_s << false << false << QStringList{u"[1].wav"_s,  u"~tmp.wav"_s,    u"a.wav"_s,
+                                                           u"link.wav"_s, u"track 2.WAV"_s, u"Track 10.wav"_s}
+            << 1;
+        QTest::newRow("*.* takes a name without a dot")
+            << u"*.*"_s << false << false
+            << QStringList{u"[1].wav"_s,   u"~tmp.wav"_s,    u"a.wav"_s,        u"link.wav"_s, u"noext"_s,
+                           u"notes.txt"_s, u"track 2.WAV"_s, u"Track 10.wav"_s, u"x.wav.bak"_s}
+            << 1;
+        QTest::newRow("a leading dot makes two dots") << u"*..wav"_s << false << true << QStringList{} << 0;
+        QTest::newRow("question mark is one character")
+            << u"?.wav"_s << false << true << QStringList{u"a.wav"_s} << 0;
+        QTest::newRow("folders, links to folders, no hidden")
+            << u"*.*"_s << true << false
+            << QStringList{u"dir.wav"_s, u"folderlink"_s, u"sub 2"_s, u"Sub 10"_s} << 0;
+        QTest::newRow("hidden folders on request")
+            << u"*"_s << true << true
+            << QStringList{u".hid"_s, u"dir.wav"_s, u"folderlink"_s, u"sub 2"_s, u"Sub 10"_s} << 0;
+    }
+
+    void listsOneKindSortedAsAFileManagerDoes()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, folders);
+        QFETCH(bool, withHidden);
+        QFETCH(QStringList, expected);
+        QFETCH(int, undecodable);
+        const DirectoryListing listing =
+            ListDirectory(m_root.path(), pattern, folders ? EntryKind::Folders : EntryKind::Files,
+                          withHidden ? HiddenEntries::Include : HiddenEntries::Exclude);
+        QCOMPARE(listing.names, expected);
+        QCOMPARE(listing.undecodable, undecodable);
+        QVERIFY(listing.error.isEmpty());
+    }
+
+    void aFolderThatCannotBeReadSaysWhy()
+    {
+        const DirectoryListing listing =
+            ListDirectory(m_root.filePath(u"nowhere"_s), u"*.*"_s, EntryKind::Files, HiddenEntries::Include);
+        QVERIFY(listing.names.isEmpty());
+        QVERIFY(!listing.error.isEmpty());
+    }
+
+    void aLinkedFolderIsTheSameFolder()
+    {
+        const FolderIdentity real = IdentifyFolder(m_root.filePath(u"sub 2"_s));
+        QVERIFY(real.inode != 0);
+        QCOMPARE(IdentifyFolder(m_root.filePath(u"folderlink"_s)), real);
+        QVERIFY(!(IdentifyFolder(m_root.filePath(u"Sub 10"_s)) == real));
+    }
+};
+
+TONQUILL_TEST_MAIN(ListingTest)
+#include "test_listing.moc"
