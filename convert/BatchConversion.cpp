@@ -1,15 +1,16 @@
 #include "convert/BatchConversion.h"
 
 #include "convert/BatchReport.h"
+#include "convert/EarlierOutput.h"
+#include "convert/EncoderFailure.h"
 #include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"
 #include "convert/OutputChecks.h"
 #include "convert/OutputNames.h"
-#include "convert/OutputSnapshot.h"
 #include "sys/PathHelpers.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -32,22 +33,12 @@ QString formationFailure(int label)
     return u"skipped after the error at line %1"_s.arg(label);
 }
 
-QString encoderFailure(const RunOutcome& outcome)
+std::optional<qint64> freeSpaceOf(const QString& outputPath)
 {
-    using End = RunOutcome::End;
-    const QStringList lines = outcome.output.split(QRegularExpression(u"[\r\n]+"_s), Qt::SkipEmptyParts);
-    const QString said = lines.isEmpty() ? QString() : u": "_s + lines.last().trimmed();
-    switch (outcome.end) {
-    case End::FailedToStart:
-        return u"the encoder could not be started (%1)"_s.arg(outcome.startError);
-    case End::Crashed:
-        return u"the encoder crashed (signal %1)"_s.arg(outcome.result - 128);
-    case End::Abandoned:
-        return u"the encoder was left running"_s;
-    case End::Exited:
-        break;
-    }
-    return u"the encoder failed with exit code %1%2"_s.arg(outcome.result).arg(said);
+    const QStorageInfo storage(QFileInfo(outputPath).absolutePath());
+    if (!storage.isValid())
+        return std::nullopt;
+    return storage.bytesAvailable();
 }
 
 } // namespace
@@ -115,6 +106,9 @@ void BatchConversion::run()
 
         QString reason = u"stopped by the error at line 120"_s;
         trap.assign(120, reason, [&] { return convertItem(command, input, output); });
+        // The program is being asked to end: start no further encoder and say nothing.
+        if (m_abandoned)
+            return;
         if (reason.isEmpty()) {
             names.markWritten(output);
             report.succeed();
@@ -130,7 +124,7 @@ void BatchConversion::run()
 }
 
 QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input,
-                                     const QString& output) const
+                                     const QString& output)
 {
     for (const QString& path : {input, output}) {
         if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
@@ -143,14 +137,27 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (IsSameFile(input, output))
         return u"its MP3 would replace the file itself"_s;
 
-    const OutputSnapshot before(output);
+    EarlierOutput earlier(output);
+    if (!earlier.isSafe())
+        return u"the earlier \"%1\" could not be set aside, so it was left untouched"_s.arg(output);
     const RunOutcome outcome = RunAndWait(command, 0);
+    if (outcome.end == RunOutcome::End::Abandoned) {
+        m_abandoned = true;
+        earlier.leaveAsIs();
+        return DescribeEncoderFailure(outcome, std::nullopt);
+    }
     const bool exitedCleanly = outcome.end == RunOutcome::End::Exited && outcome.result == 0;
-    if (exitedCleanly && QFileInfo(output).size() > 0)
+    // Success is a non-empty file that this run wrote; the earlier one is
+    // out of the way, so whatever lies under the name now is this run's.
+    if (exitedCleanly && QFileInfo(output).isFile() && QFileInfo(output).size() > 0) {
+        earlier.dropEarlier();
         return {};
-    if (outcome.end != RunOutcome::End::Abandoned)
-        before.discardWhatWasWritten();
-    return exitedCleanly ? u"the encoder wrote no MP3 file"_s : encoderFailure(outcome);
+    }
+    const std::optional<qint64> freeBytes = freeSpaceOf(output);
+    earlier.restoreEarlier();
+    if (exitedCleanly)
+        return freeBytes && *freeBytes == 0 ? u"the disk is full"_s : u"the encoder wrote no MP3 file"_s;
+    return DescribeEncoderFailure(outcome, freeBytes);
 }
 
 } // namespace tonquill

@@ -31,7 +31,7 @@ public:
 
 private:
     [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input,
-                                      const QString& output) const;
+                                      const QString& output);
     void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;
 
     Desktop& m_desktop;
@@ -39,6 +39,7 @@ private:
     BatchHooks m_hooks;
     QString m_applicationDir;
     PathStyle m_style;
+    bool m_abandoned = false;
 };
 
 } // namespace tonquill

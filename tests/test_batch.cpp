@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -220,10 +223,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("failOn");
         QTest::addColumn<QByteArray>("crashOn");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("encoder exits non-zero") << QByteArray("bad") << QByteArray()
-                                                << u"the encoder failed with exit code 1: Could not encode"_s;
-        QTest::newRow("encoder crashes")
-            << QByteArray() << QByteArray("bad") << u"the encoder crashed (signal 9)"_s;
+        QTest::newRow("encoder exits non-zero")
+            << QByteArray("bad") << QByteArray() << u"the encoder failed: Could not encode"_s;
+        QTest::newRow("encoder crashes") << QByteArray() << QByteArray("bad") << u"the encoder crashed"_s;
     }
 
     void failedItemsAreNamedWithAReason()
@@ -381,18 +383,6 @@ private Q_SLOTS:
         QVERIFY(readAll(batch.out.filePath(u"x (3).mp3"_s)).contains("a/x.WAV"));
     }
 
-    void outputFromBeforeTheRunIsReplaced()
-    {
-        Batch batch;
-        batch.add(u"x.wav"_s);
-        QFile old(batch.out.filePath(u"x.mp3"_s));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old result");
-        old.close();
-        batch.run();
-        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).startsWith("ID3 fake"));
-    }
-
     void inputIsNeverEncodedOverItself_data()
     {
         QTest::addColumn<bool>("throughLink");
@@ -436,6 +426,91 @@ private Q_SLOTS:
         old.close();
         batch.run();
         QCOMPARE(readAll(batch.out.filePath(u"broken.mp3"_s)), QByteArray("an older good result"));
+    }
+
+    void earlierMp3SurvivesAFailedRun_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("crash after writing part")
+            << QByteArray("FAKE_LAME_CRASH_ON") << u"the encoder crashed"_s;
+        QTest::newRow("non-zero exit after writing part")
+            << QByteArray("FAKE_LAME_FAIL_ON") << u"the encoder failed: Could not encode"_s;
+        QTest::newRow("exit 0, nothing written")
+            << QByteArray("FAKE_LAME_SILENT_ON") << u"the encoder wrote no MP3 file"_s;
+        QTest::newRow("disk full") << QByteArray("full") << u"the disk is full"_s;
+    }
+
+    void earlierMp3SurvivesAFailedRun()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, reason);
+        Batch batch;
+        QTemporaryDir small;
+        bool mounted = false;
+        std::optional<EnvOverride> fail, partial, fill, say;
+        if (mode == "full") {
+            // A real full disk where this test may mount one; else the encoder
+            // fails the way lame does when writing stops.
+            mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"tmpfs"_s,
+                                                     small.path()}) == 0;
+            if (mounted)
+                batch.folder = small.path() + u'/';
+            else
+                qInfo("No tmpfs can be mounted here; the encoder stages a failed write instead");
+            fail.emplace("FAKE_LAME_FAIL_ON", "song");
+            fill.emplace("FAKE_LAME_FILL", "1");
+            say.emplace("FAKE_LAME_SAY", QByteArray(TONQUILL_TEST_DATA "/lame/disk-full.txt"));
+        } else {
+            fail.emplace(mode.constData(), "song");
+            partial.emplace("FAKE_LAME_PARTIAL", "1");
+        }
+        const QString input = batch.add(u"song.wav"_s);
+        const QString earlier = batch.folder + u"song.mp3"_s;
+        const QByteArray good = QByteArray("ID3 an older good result ").repeated(1000);
+        {
+            QFile file(earlier);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(good);
+        }
+        batch.run();
+        const QStringList left = QDir(batch.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QByteArray after = readAll(earlier);
+        if (mounted)
+            QProcess::execute(u"umount"_s, {small.path()});
+        QCOMPARE(after, good);
+        QCOMPARE(left, QStringList{u"song.mp3"_s});
+        const QString message = batch.lastMessage();
+        QVERIFY2(message.startsWith(u"Done.\n\n1 of 1 file could not be converted:\n"_s + input + u": "_s +
+                                    reason),
+                 qPrintable(message));
+    }
+
+    void goodRunReplacesTheEarlierMp3AndLeavesNothingHidden()
+    {
+        Batch batch;
+        batch.add(u"x.wav"_s);
+        QFile old(batch.out.filePath(u"x.mp3"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old result");
+        old.close();
+        batch.run();
+        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).startsWith("ID3 fake"));
+        QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
+    }
+
+    void quittingDuringARunStartsNoFurtherEncoder()
+    {
+        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "400");
+        Batch batch;
+        for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
+            batch.add(name);
+        // As in the program: the run is a handler inside the application's loop.
+        QTimer::singleShot(0, [&] { batch.run(); });
+        QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QCOMPARE(batch.encoderRuns().size(), 1);
+        QVERIFY(batch.desktop.messages.isEmpty());
     }
 
     void secondStartDuringARunRunsToItsOwnEnd()

@@ -2,8 +2,11 @@
 //   FAKE_LAME_LOG      folder: each run writes its arguments there, NUL-separated
 //   FAKE_LAME_SLEEP_MS wait this long before writing
 //   FAKE_LAME_FAIL_ON  inputs containing this text fail with FAKE_LAME_EXIT (default 1)
-//   FAKE_LAME_PARTIAL  when failing, first write half an output file
+//   FAKE_LAME_PARTIAL  when failing or crashing, first write half an output file
+//   FAKE_LAME_FILL     when failing, first write the output until the disk is full
+//   FAKE_LAME_SAY      when failing, print this file (recorded lame output)
 //   FAKE_LAME_CRASH_ON inputs containing this text die by SIGKILL
+//   FAKE_LAME_SILENT_ON inputs containing this text exit 0 and write nothing
 //   FAKE_LAME_HANG_ON  inputs containing this text sleep until killed
 //   FAKE_LAME_PIDFILE  the run writes its process id there
 // It writes a small fake MP3 to its last argument.
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -55,12 +59,28 @@ int main(int argc, char* argv[])
     if (matches("FAKE_LAME_HANG_ON", input))
         for (;;)
             pause();
+    if (matches("FAKE_LAME_SILENT_ON", input))
+        return 0;
+    if (env("FAKE_LAME_PARTIAL") &&
+        (matches("FAKE_LAME_CRASH_ON", input) || matches("FAKE_LAME_FAIL_ON", input)))
+        std::ofstream(output, std::ios::binary) << "ID3 half";
     if (matches("FAKE_LAME_CRASH_ON", input))
         kill(getpid(), SIGKILL);
     if (matches("FAKE_LAME_FAIL_ON", input)) {
-        if (env("FAKE_LAME_PARTIAL"))
-            std::ofstream(output, std::ios::binary) << "ID3 half";
-        std::fprintf(stderr, "Could not encode \"%s\"\n", input.c_str());
+        if (env("FAKE_LAME_FILL")) {
+            std::FILE* out = std::fopen(output.c_str(), "wb");
+            const std::string block(4096, 'x');
+            for (int i = 0; out && i < 16384; ++i) {
+                if (std::fwrite(block.data(), 1, block.size(), out) != block.size() || std::fflush(out) != 0)
+                    break;
+            }
+            if (out)
+                std::fclose(out);
+        }
+        if (const char* said = env("FAKE_LAME_SAY"))
+            std::cout << std::ifstream(said, std::ios::binary).rdbuf();
+        else
+            std::fprintf(stderr, "Could not encode \"%s\"\n", input.c_str());
         const char* code = env("FAKE_LAME_EXIT");
         return code ? std::atoi(code) : 1;
     }
