@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tonquill {
 
@@ -46,6 +47,18 @@ void FileListView::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT keyDown(event->key(), event->modifiers());
     QTreeView::keyPressEvent(event);
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the empty area keeps the current item, so that a double-click
+    // there removes it.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -5,7 +5,7 @@
 #include "app/ErrorReport.h"
 #include "app/FileListView.h"
 #include "app/HomePage.h"
-#include "sys/SettingsStore.h"
+#include "app/PlainFrameStyle.h"
 #include "app/Skin.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
@@ -13,6 +13,7 @@
 #include "convert/OutputFolder.h"
 #include "filelist/AddFromOpenDialog.h"
 #include "sys/PathHelpers.h"
+#include "sys/SettingsStore.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -48,13 +49,17 @@ void paintWhite(QWidget& widget)
     widget.setAutoFillBackground(true);
 }
 
-// Start-up has no trap of its own: a step that fails is left out and the
-// sequence goes on.
-template <typename Step> void skipOnFailure(Step&& step)
+// Start-up and the list's own handlers have no trap: a step that fails is
+// left out and the program goes on. It is still said on the terminal, so a
+// user who starts Tonquill from one can see why the cursor or the skin is missing.
+template <typename Step> void skipOnFailure(const char* what, Step&& step)
 {
     try {
         std::forward<Step>(step)();
+    } catch (const std::exception& error) {
+        qWarning("Tonquill: %s was skipped: %s", what, error.what());
     } catch (...) {
+        qWarning("Tonquill: %s was skipped after an unknown error", what);
     }
 }
 
@@ -97,7 +102,12 @@ void Form1::layOutControls()
     ListView1->setToolTip(u"Drag and drop files here. Double-click item to remove it. "
                           "Move bar to right and out of window to reveal full names."_s);
 
+    // Screen readers get the controls' own words.
+    ListView1->setAccessibleName(u"WAV File(s)"_s);
+    ListView1->setAccessibleDescription(ListView1->toolTip());
+
     ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setAccessibleName(u"Conversion progress"_s);
     ProgressBar1->setGeometry(px(120), px(4470), px(7800), px(405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -106,8 +116,13 @@ void Form1::layOutControls()
     Frame1 = new QGroupBox(u"Save Results To This Folder"_s, this);
     Frame1->setGeometry(px(120), px(3000), px(7800), px(810));
     paintWhite(*Frame1);
+    // Owned by the frame; the style's own tint would make the inside off-white.
+    auto* frameStyle = new PlainFrameStyle;
+    frameStyle->setParent(Frame1);
+    Frame1->setStyle(frameStyle);
 
     Text1 = new QLineEdit(Frame1);
+    Text1->setAccessibleName(Frame1->title());
     Text1->setGeometry(px(240), px(300), px(6630), px(345));
 
     const QFont buttonFont = arialBold(11.25);
@@ -147,27 +162,43 @@ void Form1::Form_Load()
     CenterForm(*this);
     setWindowTitle(u"Tonquill"_s);
     setWindowIcon(MakeApplicationIcon());
-    skipOnFailure([&] { ApplySkin(*this, appDir); });
-    skipOnFailure([&] {
+    skipOnFailure("the skin", [&] { ApplySkin(*this, appDir); });
+    skipOnFailure("the hand cursor", [&] {
         const QString cursorPath = BesideProgram(appDir, u"HAND-M.CUR"_s);
-        if (FileExists(cursorPath))
-            m_handCursor = LoadCursorFile(cursorPath);
+        if (!FileExists(cursorPath))
+            return;
+        m_handCursor = LoadCursorFile(cursorPath);
+        if (!m_handCursor)
+            qWarning("Tonquill: %s is not a cursor file; the arrow stands in for the hand",
+                     qUtf8Printable(cursorPath));
     });
-    skipOnFailure([&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
-    skipOnFailure([&] { SplashShow(); });
+    skipOnFailure("the home page", [&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
+    skipOnFailure("the splash window", [&] { SplashShow(); });
     m_fileList.setColumnHeader(u" WAV File(s)"_s);
     ListView1->setColumnWidth(0, px(7000));
 
     QString defaultFolder;
-    skipOnFailure([&] { defaultFolder = GetDesktopFolder(); });
-    skipOnFailure(
-        [&] { Text1->setText(m_services.settings.ReadSetting(AppKey, Section, u"Text1"_s, defaultFolder)); });
+    skipOnFailure("the desktop folder", [&] { defaultFolder = GetDesktopFolder(); });
+    skipOnFailure("the stored output folder", [&] {
+        Text1->setText(m_services.settings.ReadSetting(AppKey, Section, u"Text1"_s, defaultFolder));
+    });
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Form_Unload();
+}
+
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Start-up centres the window before it has a title bar; once the window
+    // manager has framed it, centre the whole frame, once.
+    if (!m_centeredWithFrame && frameGeometry().size() != size()) {
+        m_centeredWithFrame = true;
+        CenterForm(*this);
+    }
 }
 
 void Form1::Form_Unload()
@@ -236,12 +267,12 @@ void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
     if (key != Qt::Key_Delete)
         return;
     // The list's own handlers ignore every failure.
-    skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
+    skipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
 }
 
 void Form1::ListView1_DblClick()
 {
-    skipOnFailure([&] { ListView1->RemoveCurrentItem(); });
+    skipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
 }
 
 void Form1::Text1_Change()

@@ -67,6 +67,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void layOutControls();
@@ -80,6 +81,7 @@ private:
     CommonDialog CommonDialog1;
     PointerShape m_pointerShape = PointerShape::Default;
     std::optional<QCursor> m_handCursor;
+    bool m_centeredWithFrame = false;
 };
 
 // Centres the window on the whole primary screen; a window larger than the

@@ -2,7 +2,6 @@
 
 #include "app/NameFilters.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +25,32 @@ QString displayable(QString text)
 {
     return text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 }
+
+// A dialog that gives no title of its own carries the program's.
+QString titleOrProgram(const QString& title)
+{
+    return title.isEmpty() ? u"Tonquill"_s : title;
+}
+
+// Qt's dialog refuses a typed name that does not exist when several files
+// may be chosen; Tonquill lists it all the same and the conversion says
+// "the file does not exist" for it. A folder still opens as usual.
+class OpenFilesDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const bool anyFolder =
+            std::any_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isDir(); });
+        if (fileMode() == QFileDialog::ExistingFiles && !files.isEmpty() && !anyFolder) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 QMessageBox::Icon toQt(MessageIcon icon)
 {
@@ -62,7 +88,7 @@ MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, 
 {
     const auto qtButtons = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(toQt(icon), title, displayable(text), qtButtons, QApplication::activeWindow());
+    QMessageBox box(toQt(icon), titleOrProgram(title), displayable(text), qtButtons, m_owner);
     box.setTextFormat(Qt::PlainText);
     const int pressed = box.exec();
     if (buttons == MessageButtons::Ok)
@@ -73,14 +99,14 @@ MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, 
 QString QtDesktop::promptText(const QString& message, const QString& title, const QString& proposed)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, message, QLineEdit::Normal, proposed, &ok);
+    const QString text = QInputDialog::getText(m_owner, titleOrProgram(title), displayable(message),
+                                               QLineEdit::Normal, proposed, &ok);
     return ok ? text : QString();
 }
 
 QString QtDesktop::chooseOpenFiles(const OpenFileRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    OpenFilesDialog dialog(m_owner, request.title);
     // The non-native dialog behaves the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -94,8 +120,9 @@ QString QtDesktop::chooseOpenFiles(const OpenFileRequest& request)
 
 QString QtDesktop::pickFolder(QWidget* owner, const QString& prompt)
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(
-        owner, prompt, QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+    return QDir::toNativeSeparators(
+        QFileDialog::getExistingDirectory(owner ? owner : m_owner, prompt, QString(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
 bool QtDesktop::openForViewing(const QUrl& url)

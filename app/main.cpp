@@ -1,8 +1,8 @@
 #include "app/EndProgram.h"
 #include "app/Form1.h"
-#include "sys/SettingsStore.h"
-#include "app/TonquillConfig.h"
 #include "app/QtDesktop.h"
+#include "app/TonquillConfig.h"
+#include "sys/SettingsStore.h"
 
 #include <QApplication>
 
@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     tonquill::Form1 window({desktop, settings, QCoreApplication::applicationDirPath(),
                             tonquill::config::SupportAddress, QUrl(tonquill::config::HomePage),
                             &tonquill::EndProgramNow});
+    desktop.setOwner(&window);
     window.Form_Load();
     window.show();
     return app.exec();

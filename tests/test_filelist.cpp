@@ -104,7 +104,10 @@ private Q_SLOTS:
         form.fileList().AddFileToList(u"/b.wav"_s);
         select(form, 1);
         QWidget* viewport = form.ListView1->viewport();
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
+        // A real double-click starts with a single click, which must not lose the current item.
+        const QPoint empty(20, viewport->height() - 5);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
         QCOMPARE(texts(form.fileList()), QStringList{u"/b.wav"_s});
     }
 

@@ -1,8 +1,8 @@
+#include "app/NameFilters.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
 #include "sys/Failure.h"
 #include "sys/FolderPicker.h"
-#include "app/NameFilters.h"
 #include "sys/PathHelpers.h"
 
 #include <QFile>

@@ -156,7 +156,8 @@ private Q_SLOTS:
         const QString mp3 = out.filePath(u"in.mp3"_s);
         QVERIFY2(!QFile::exists(mp3), "the program should end before the encoder is done");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mp3) && QFile(mp3).size() > 0, 10000);
-        QDirIterator leftovers(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator leftovers(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files,
+                               QDirIterator::Subdirectories);
         QVERIFY2(!leftovers.hasNext(), "the encoder's log was left behind");
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "sys/SettingsStore.h"
 #include "support/ScriptedDesktop.h"
+#include "sys/SettingsStore.h"
 
 #include <QTemporaryDir>
 

@@ -10,7 +10,9 @@ MessageAnswer ScriptedDesktop::showMessage(const QString& text, const QString& t
     messages.append({text, title, buttons, icon});
     if (onMessage)
         onMessage(messages.last());
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (buttons != MessageButtons::YesNo)
+        return MessageAnswer::Ok;
+    return questionAnswers.isEmpty() ? MessageAnswer::Yes : questionAnswers.takeFirst();
 }
 
 QStringList ScriptedDesktop::messageTexts() const
@@ -21,9 +23,10 @@ QStringList ScriptedDesktop::messageTexts() const
     return texts;
 }
 
-QString ScriptedDesktop::promptText(const QString&, const QString&, const QString& proposed)
+QString ScriptedDesktop::promptText(const QString& message, const QString& title, const QString& proposed)
 {
-    return proposed;
+    prompts.append({message, title, proposed});
+    return promptAnswers.isEmpty() ? proposed : promptAnswers.takeFirst();
 }
 
 QString ScriptedDesktop::chooseOpenFiles(const OpenFileRequest& request)

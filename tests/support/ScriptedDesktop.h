@@ -28,8 +28,19 @@ public:
     float secondsSinceMidnight() override { return seconds; }
     double drawUniform(float seed) override;
 
+    struct Prompt {
+        QString message;
+        QString title;
+        QString proposed;
+    };
+
     QList<Message> messages;
     QStringList messageTexts() const;
+    // Answers to Yes/No questions, in order; Yes once they run out.
+    QList<MessageAnswer> questionAnswers;
+    QList<Prompt> prompts;
+    // Typed answers, in order ("" is Cancel); the proposal once they run out.
+    QStringList promptAnswers;
     // Runs inside showMessage, e.g. to act while a box is open.
     std::function<void(const Message&)> onMessage;
 
