@@ -1,6 +1,10 @@
 #include "app/FileListView.h"
 
+#include "filelist/AddDroppedPaths.h"
 #include "filelist/FileListModel.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,6 +26,10 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);
+    // Drops are handled here, never by the view's own drag and drop.
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 int FileListView::currentPosition() const
@@ -59,6 +67,46 @@ void FileListView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTreeView::mousePressEvent(event);
+}
+
+// Only local files can be dropped; the drop copies their paths and never
+// moves the files themselves.
+void FileListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedLocalPaths(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FileListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DroppedLocalPaths(*event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FileListView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    event->accept();
+}
+
+void FileListView::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = DroppedLocalPaths(*event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QMetaObject::invokeMethod(
+        this, [this, paths] { Q_EMIT oleDragDrop(paths); }, Qt::QueuedConnection);
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -22,10 +22,17 @@ public:
 Q_SIGNALS:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void dblClick();
+    // Sent after the drop event has returned, so the program the files came
+    // from is not kept waiting while folders are read.
+    void oleDragDrop(const QStringList& paths);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

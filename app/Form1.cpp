@@ -11,7 +11,11 @@
 #include "app/Twips.h"
 #include "convert/BatchConversion.h"
 #include "convert/OutputFolder.h"
+#include "filelist/AddDroppedPaths.h"
+#include "filelist/AddFolderByExtension.h"
 #include "filelist/AddFromOpenDialog.h"
+#include "filelist/AddSampleFiles.h"
+#include "sys/EventPump.h"
 #include "sys/PathHelpers.h"
 #include "sys/SettingsStore.h"
 
@@ -150,7 +154,10 @@ void Form1::connectHandlers()
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+    connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
+    connect(PushButton9, &QPushButton::clicked, this, &Form1::PushButton9_Click);
+    connect(ListView1, &FileListView::oleDragDrop, this, &Form1::ListView1_OLEDragDrop);
     connect(ListView1, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
     connect(ListView1, &FileListView::dblClick, this, &Form1::ListView1_DblClick);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
@@ -250,6 +257,18 @@ void Form1::PushButton2_Click()
     BatchConversion(m_services.desktop, errorReport(), std::move(hooks), m_services.applicationDir).run();
 }
 
+void Form1::PushButton3_Click()
+{
+    EventPump pump;
+    FolderScanHooks hooks{
+        [this](bool hourglass) {
+            setPointerShape(hourglass ? PointerShape::Hourglass : PointerShape::Default);
+        },
+        [&pump] { pump.maybeYield(); },
+    };
+    AddFolderByExtension(m_services.desktop, m_services.settings, m_fileList, this, errorReport(), hooks);
+}
+
 void Form1::PushButton4_Click()
 {
     BrowseOutputFolder(m_services.desktop, this, errorReport(),
@@ -260,6 +279,24 @@ void Form1::PushButton8_Click()
 {
     Trap trap(errorReport(), u"KORVA11/7/2013.Form1.PushButton8_Click"_s);
     trap.step(100, [&] { m_fileList.clear(); });
+}
+
+void Form1::PushButton9_Click()
+{
+    AddSampleFiles(m_services.desktop, m_fileList, m_services.applicationDir, errorReport());
+}
+
+void Form1::ListView1_OLEDragDrop(const QStringList& paths)
+{
+    // The drop has no trap of its own: what could not be read is told once,
+    // after the last path, and the drop goes on without it.
+    EventPump pump;
+    ScanProblems problems;
+    skipOnFailure("part of the drop",
+                  [&] { problems = AddDroppedPaths(paths, m_fileList, [&pump] { pump.maybeYield(); }); });
+    if (problems.any())
+        m_services.desktop.showMessage(problems.describe(), u"Tonquill"_s, MessageButtons::Ok,
+                                       MessageIcon::Warning);
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)

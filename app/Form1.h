@@ -59,8 +59,11 @@ public:
 public Q_SLOTS:
     void PushButton1_Click();
     void PushButton2_Click();
+    void PushButton3_Click();
     void PushButton4_Click();
     void PushButton8_Click();
+    void PushButton9_Click();
+    void ListView1_OLEDragDrop(const QStringList& paths);
     void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void ListView1_DblClick();
     void Text1_Change();

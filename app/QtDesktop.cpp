@@ -90,6 +90,8 @@ MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, 
                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(toQt(icon), titleOrProgram(title), displayable(text), qtButtons, m_owner);
     box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
     const int pressed = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

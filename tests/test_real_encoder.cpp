@@ -5,7 +5,9 @@
 #include "support/WavWriter.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -125,6 +127,29 @@ private Q_SLOTS:
         for (QString name : names)
             QVERIFY2(QFile(run.out.filePath(name.replace(u".wav"_s, u".mp3"_s))).size() > 0,
                      qPrintable(name));
+    }
+
+    void everySampleBecomesAnMp3OfItsLength()
+    {
+        RealRun run;
+        const QDir samples(QStringLiteral(TONQUILL_SAMPLES));
+        const QStringList names = samples.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.size() >= 4);
+        for (const QString& name : names)
+            run.items += samples.filePath(name);
+        run.run();
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+        for (const QString& name : names) {
+            const double seconds = wavSeconds(samples.filePath(name));
+            QVERIFY2(seconds >= 3.0 && seconds <= 8.0, qPrintable(name));
+            const QString mp3 = run.out.filePath(QFileInfo(name).completeBaseName() + u".mp3"_s);
+            const QString back = run.out.filePath(u"back.wav"_s);
+            QProcess decode;
+            decode.start(QStandardPaths::findExecutable(u"lame"_s), {u"--quiet"_s, u"--decode"_s, mp3, back});
+            QVERIFY(decode.waitForFinished(30000));
+            QCOMPARE(decode.exitCode(), 0);
+            QVERIFY2(qAbs(wavSeconds(back) - seconds) < 0.06, qPrintable(name));
+        }
     }
 
     void noiseIsNotEncoded()

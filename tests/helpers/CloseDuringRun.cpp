@@ -2,9 +2,9 @@
 // Arguments: application folder (with a lame in it), input file, output folder.
 #include "app/EndProgram.h"
 #include "app/Form1.h"
-#include "sys/SettingsStore.h"
 #include "support/IsolatedEnvironment.h"
 #include "support/ScriptedDesktop.h"
+#include "sys/SettingsStore.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Writes one key many times, as a second running copy would.
-#include "sys/SettingsStore.h"
 #include "support/ScriptedDesktop.h"
+#include "sys/SettingsStore.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,336 @@
+#include "app/FileListView.h"
+#include "support/FormFixture.h"
+#include "support/TestMain.h"
+#include "support/WithoutReadOverride.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tonquill;
+using namespace tonquill::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList texts(const FileListModel& model)
+{
+    QStringList out;
+    for (int i = 1; i <= model.count(); ++i)
+        out += model.itemText(i);
+    return out;
+}
+
+// A tree with everything a scan must get right: files directly in the chosen
+// folder, two levels of sub-folders, hidden entries, "~" names, upper-case
+// extensions, a name without a dot, a FIFO, numbered names and a link loop.
+struct Tree {
+    QTemporaryDir dir;
+    QString root = dir.filePath(u"music"_s);
+
+    Tree()
+    {
+        for (const QString& file :
+             {u"b.wav"_s, u"A.WAV"_s, u"track 10.wav"_s, u"track 2.wav"_s, u"~lock.wav"_s, u"a~b.wav"_s,
+              u".hidden.wav"_s, u"noext"_s, u"notes.txt"_s, u"Sub 2/x.wav"_s, u"Sub 2/deeper/y.wav"_s,
+              u"sub 10/z.WAV"_s, u".hid/secret.wav"_s, u"sub 10/~tmp.wav"_s})
+            write(file);
+        ::mkfifo(QFile::encodeName(root + u"/fifo.wav"_s).constData(), 0600);
+        QFile::link(root, root + u"/Sub 2/back to top"_s);
+    }
+    void write(const QString& relative)
+    {
+        const QString path = root + u'/' + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    QStringList under(const QStringList& relatives) const
+    {
+        QStringList paths;
+        for (const QString& relative : relatives)
+            paths += root + u'/' + relative;
+        return paths;
+    }
+};
+
+QMimeData* filesData(const QStringList& paths)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls += QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags data over the list and lets go; true when the list took the drag.
+bool dropOnList(Form1& form, QMimeData* data)
+{
+    QWidget* viewport = form.ListView1->viewport();
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &enter);
+    const bool accepted = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+    if (accepted) {
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(viewport, &drop);
+    }
+    // The folder work comes after the drop event has returned.
+    QCoreApplication::processEvents();
+    delete data;
+    return accepted;
+}
+
+const QString ExtensionPrompt = u"Enter file extension to load:\r\r"
+                                "(* for all files, txt for all txt files, doc for all doc files, etc.)"_s;
+
+} // namespace
+
+class FolderScanTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void scanListsTheTreeLevelByLevel_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList wavs{u".hidden.wav"_s, u"A.WAV"_s,        u"a~b.wav"_s,
+                               u"b.wav"_s,       u"track 2.wav"_s,  u"track 10.wav"_s,
+                               u"Sub 2/x.wav"_s, u"sub 10/z.WAV"_s, u"Sub 2/deeper/y.wav"_s};
+        QTest::newRow("wav") << u"wav"_s << wavs;
+        QTest::newRow("capitals find the same") << u"WAV"_s << wavs;
+        QTest::newRow("star is every file")
+            << u"*"_s
+            << QStringList{u".hidden.wav"_s, u"A.WAV"_s,        u"a~b.wav"_s,           u"b.wav"_s,
+                           u"noext"_s,       u"notes.txt"_s,    u"track 2.wav"_s,       u"track 10.wav"_s,
+                           u"Sub 2/x.wav"_s, u"sub 10/z.WAV"_s, u"Sub 2/deeper/y.wav"_s};
+        QTest::newRow("a leading dot is used as typed") << u".wav"_s << QStringList{};
+    }
+
+    void scanListsTheTreeLevelByLevel()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QStringList, expected);
+        Tree tree;
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        fixture.desktop.promptAnswers = {extension};
+        fixture.desktop.folderAnswers = {tree.root};
+        form.PushButton3_Click();
+        QCOMPARE(texts(form.fileList()), tree.under(expected));
+        QCOMPARE(fixture.desktop.prompts.size(), 1);
+        QCOMPARE(fixture.desktop.prompts.first().message, ExtensionPrompt);
+        QCOMPARE(fixture.desktop.prompts.first().title, QString());
+        QCOMPARE(fixture.desktop.prompts.first().proposed, u"wav"_s);
+        QCOMPARE(fixture.desktop.folderPrompts, QStringList{u"Please select folder to add:"_s});
+        QCOMPARE(fixture.stored(u"Extension"_s), extension);
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        QCOMPARE(form.pointerShape(), PointerShape::Default);
+    }
+
+    void cancelAtEitherQuestionAddsNothing_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("folderQuestions");
+        QTest::newRow("cancel at the extension") << QString() << u"<absent>"_s << 0;
+        QTest::newRow("cancel at the folder") << u"mp3"_s << u"mp3"_s << 1;
+    }
+
+    void cancelAtEitherQuestionAddsNothing()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, stored);
+        QFETCH(int, folderQuestions);
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        fixture.desktop.promptAnswers = {extension};
+        form.PushButton3_Click();
+        QCOMPARE(form.fileList().count(), 0);
+        QCOMPARE(fixture.stored(u"Extension"_s), stored);
+        QCOMPARE(fixture.desktop.folderPrompts.size(), folderQuestions);
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        // The proposal stays "wav" whatever was stored.
+        form.PushButton3_Click();
+        QCOMPARE(fixture.desktop.prompts.last().proposed, u"wav"_s);
+    }
+
+    void unreadableSubFolderIsToldOnceAndTheRestIsListed()
+    {
+        Tree tree;
+        tree.write(u"Sub 2/locked/inside.wav"_s);
+        const QString locked = tree.root + u"/Sub 2/locked"_s;
+        QVERIFY(QFile::setPermissions(locked, {}));
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        fixture.desktop.promptAnswers = {u"wav"_s};
+        fixture.desktop.folderAnswers = {tree.root};
+        QList<PointerShape> duringReport;
+        fixture.desktop.onMessage = [&](const ScriptedDesktop::Message&) {
+            duringReport += form.pointerShape();
+        };
+        {
+            WithoutReadOverride asAnyUser;
+            form.PushButton3_Click();
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        const QString report = fixture.desktop.messages.first().text;
+        QVERIFY2(report.contains(u"1 folder(s) could not be read"_s) && report.contains(locked),
+                 qPrintable(report));
+        QVERIFY(report.contains(u"in KORVA11/7/2013.Form1.PushButton3_Click at line 118"_s));
+        QCOMPARE(duringReport, QList<PointerShape>{PointerShape::Hourglass});
+        QCOMPARE(form.pointerShape(), PointerShape::Default);
+        QVERIFY(texts(form.fileList()).contains(tree.root + u"/Sub 2/deeper/y.wav"_s));
+        QCOMPARE(form.fileList().count(), 9);
+    }
+
+    void undecodableNamesAreSkippedAndCounted()
+    {
+        Tree tree;
+        const QByteArray latin1 = QFile::encodeName(tree.root) + "/Sub 2/caf\xe9.wav";
+        QVERIFY(::close(::open(latin1.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        fixture.desktop.promptAnswers = {u"wav"_s};
+        fixture.desktop.folderAnswers = {tree.root};
+        form.PushButton3_Click();
+        QCOMPARE(form.fileList().count(), 9);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QVERIFY(fixture.desktop.messages.first().text.startsWith(
+            u"1 file or folder name(s) are not valid UTF-8"_s));
+        QVERIFY(fixture.desktop.messages.first().text.contains(tree.root + u"/Sub 2"_s));
+    }
+
+    void dropsAddInTheDropsOrder_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("three files, whatever they are")
+            << QStringList{u"notes.txt"_s, u"~lock.wav"_s, u"gone.wav"_s}
+            << QStringList{u"notes.txt"_s, u"~lock.wav"_s, u"gone.wav"_s};
+        QTest::newRow("two folders, each tree once")
+            << QStringList{u"sub 10"_s, u"Sub 2"_s}
+            // The link back to the top is followed once; "Sub 2" inside it is entered already.
+            << QStringList{u"sub 10/z.WAV"_s,
+                           u"Sub 2/x.wav"_s,
+                           u"Sub 2/back to top/.hidden.wav"_s,
+                           u"Sub 2/back to top/A.WAV"_s,
+                           u"Sub 2/back to top/a~b.wav"_s,
+                           u"Sub 2/back to top/b.wav"_s,
+                           u"Sub 2/back to top/noext"_s,
+                           u"Sub 2/back to top/notes.txt"_s,
+                           u"Sub 2/back to top/track 2.wav"_s,
+                           u"Sub 2/back to top/track 10.wav"_s,
+                           u"Sub 2/deeper/y.wav"_s,
+                           u"Sub 2/back to top/sub 10/z.WAV"_s};
+        QTest::newRow("a folder and a file inside it") << QStringList{u"sub 10"_s, u"sub 10/z.WAV"_s}
+                                                       << QStringList{u"sub 10/z.WAV"_s, u"sub 10/z.WAV"_s};
+        QTest::newRow("a hidden folder is one item") << QStringList{u".hid"_s} << QStringList{u".hid"_s};
+    }
+
+    void dropsAddInTheDropsOrder()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, expected);
+        Tree tree;
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        QVERIFY(dropOnList(form, filesData(tree.under(dropped))));
+        QCOMPARE(texts(form.fileList()), tree.under(expected));
+        QVERIFY(fixture.desktop.messages.isEmpty());
+        QCOMPARE(form.pointerShape(), PointerShape::Default);
+    }
+
+    void otherDataCannotBeDropped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << u"text"_s;
+        QTest::newRow("web address") << u"web"_s;
+    }
+
+    void otherDataCannotBeDropped()
+    {
+        QFETCH(QString, kind);
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        auto* data = new QMimeData;
+        if (kind == u"text"_s)
+            data->setText(u"/etc/passwd"_s);
+        else
+            data->setUrls({QUrl(u"https://www.example.org/song.wav"_s)});
+        QVERIFY(!dropOnList(form, data));
+        QCOMPARE(form.fileList().count(), 0);
+    }
+
+    void unreadableDroppedFolderDoesNotStopTheDrop()
+    {
+        Tree tree;
+        const QString locked = tree.root + u"/locked"_s;
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, {}));
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        {
+            WithoutReadOverride asAnyUser;
+            QVERIFY(dropOnList(form, filesData({locked, tree.root + u"/sub 10"_s})));
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(texts(form.fileList()), tree.under({u"sub 10/z.WAV"_s}));
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        QVERIFY(fixture.desktop.messages.first().text.contains(locked));
+    }
+
+    void samplesAreListedThenTheFolderIsOffered_data()
+    {
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes opens the folder") << true << int(MessageAnswer::Yes);
+        QTest::newRow("no opens nothing") << true << int(MessageAnswer::No);
+        QTest::newRow("missing folder still asks") << false << int(MessageAnswer::Yes);
+    }
+
+    void samplesAreListedThenTheFolderIsOffered()
+    {
+        QFETCH(bool, withFolder);
+        QFETCH(int, answer);
+        FormFixture fixture;
+        const QString samples = fixture.appDir.filePath(u"Samples"_s);
+        QStringList expected;
+        if (withFolder) {
+            for (const QString& name : {u"Track 10.wav"_s, u"~draft.wav"_s, u"track 9.wav"_s, u".note"_s}) {
+                QFile file(samples + u'/' + name);
+                QVERIFY(QDir().mkpath(samples) && file.open(QIODevice::WriteOnly));
+            }
+            QVERIFY(QDir().mkpath(samples + u"/inner"_s));
+            for (const QString& name : {u".note"_s, u"~draft.wav"_s, u"track 9.wav"_s, u"Track 10.wav"_s})
+                expected += samples + u'/' + name;
+        }
+        Form1& form = fixture.load();
+        fixture.desktop.questionAnswers = {MessageAnswer(answer)};
+        form.PushButton9_Click();
+        QCOMPARE(texts(form.fileList()), expected);
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        const ScriptedDesktop::Message& question = fixture.desktop.messages.first();
+        QCOMPARE(question.text,
+                 u"Would you like this software to open the folder where these sample files are "
+                 "stored (so that you can view them before working with them)?"_s);
+        QCOMPARE(question.title, u"Tonquill"_s);
+        QCOMPARE(question.buttons, MessageButtons::YesNo);
+        QCOMPARE(question.icon, MessageIcon::None);
+        const QList<QUrl> opened = answer == int(MessageAnswer::Yes)
+                                       ? QList<QUrl>{QUrl::fromLocalFile(samples + u'/')}
+                                       : QList<QUrl>{};
+        QCOMPARE(fixture.desktop.opened, opened);
+    }
+};
+
+TONQUILL_TEST_MAIN(FolderScanTest)
+#include "test_folder_scan.moc"
