@@ -157,8 +157,8 @@ int main(int argc, char* argv[])
                 QStringLiteral("ms (target at most 5)"));
     printFigure(QStringLiteral("processor time, batch against plain loop (median ratio)"), median(cpuRatios),
                 QString());
-    printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.05) %s\n", ratio,
-           Rounds, ratio <= 1.05 ? "OK" : "MISSED");
+    printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.05) %s\n",
+           ratio, Rounds, ratio <= 1.05 ? "OK" : "MISSED");
 
     // The same with an encoder that does nothing: what the driver adds per
     // file, without the encoding's own variation.
@@ -172,7 +172,7 @@ int main(int argc, char* argv[])
         const double batchMs = batchDriver(work.filePath(QStringLiteral("null")), inputs, outB);
         nullAdded += (batchMs - plainMs) / Files;
     }
-    printFigure(QStringLiteral("added per file with an encoder that does nothing (median)"), median(nullAdded),
-                QStringLiteral("ms"));
+    printFigure(QStringLiteral("added per file with an encoder that does nothing (median)"),
+                median(nullAdded), QStringLiteral("ms"));
     return 0;
 }

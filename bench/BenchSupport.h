@@ -15,13 +15,15 @@ public:
         ++messages;
         return MessageAnswer::Ok;
     }
-    QString promptText(const QString&, const QString&, const QString&) override { return {}; }
+    QString promptText(const QString&, const QString&, const QString&) override { return promptAnswer; }
     QString chooseOpenFiles(const OpenFileRequest&) override { return {}; }
-    QString pickFolder(QWidget*, const QString&) override { return {}; }
+    QString pickFolder(QWidget*, const QString&) override { return folderAnswer; }
     bool openForViewing(const QUrl&) override { return false; }
     float secondsSinceMidnight() override { return 0.0f; }
     double drawUniform(float) override { return 0.5; }
     int messages = 0;
+    QString promptAnswer;
+    QString folderAnswer;
 };
 
 [[nodiscard]] double median(QList<double> values);

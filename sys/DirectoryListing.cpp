@@ -38,12 +38,40 @@ QRegularExpression wildcardExpression(const QString& pattern)
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-bool matches(const QRegularExpression& expression, bool trailingDotStar, const QString& name)
-{
-    // A pattern that ends in ".*" also takes a name without an extension, as
-    // if the name ended in a dot.
-    return expression.match(name).hasMatch() || (trailingDotStar && expression.match(name + u'.').hasMatch());
-}
+// A compiled pattern. The two common shapes, "everything" and "*.ext", are
+// plain text tests; a listing of a large tree spends its time elsewhere then.
+class Wildcard {
+public:
+    explicit Wildcard(const QString& pattern)
+        : m_all(pattern == u"*"_s || pattern == u"*.*"_s)
+        , m_trailingDotStar(pattern.endsWith(u".*"_s))
+    {
+        const QString rest = pattern.mid(1);
+        if (pattern.startsWith(u'*') && !rest.contains(u'*') && !rest.contains(u'?'))
+            m_suffix = rest;
+        else if (!m_all)
+            m_expression = wildcardExpression(pattern);
+    }
+
+    [[nodiscard]] bool matches(const QString& name) const
+    {
+        if (m_all)
+            return true;
+        if (!m_suffix.isNull())
+            return name.endsWith(m_suffix, Qt::CaseInsensitive) ||
+                   (m_trailingDotStar && (name + u'.').endsWith(m_suffix, Qt::CaseInsensitive));
+        // A pattern that ends in ".*" also takes a name without an extension,
+        // as if the name ended in a dot.
+        return m_expression.match(name).hasMatch() ||
+               (m_trailingDotStar && m_expression.match(name + u'.').hasMatch());
+    }
+
+private:
+    bool m_all;
+    bool m_trailingDotStar;
+    QString m_suffix;
+    QRegularExpression m_expression;
+};
 
 bool isKind(const fs::directory_entry& entry, EntryKind kind)
 {
@@ -56,7 +84,7 @@ bool isKind(const fs::directory_entry& entry, EntryKind kind)
 
 bool MatchesWildcard(const QString& name, const QString& pattern)
 {
-    return matches(wildcardExpression(pattern), pattern.endsWith(u".*"_s), name);
+    return Wildcard(pattern).matches(name);
 }
 
 void SortLikeFileManager(QStringList& names)
@@ -78,8 +106,7 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
                                HiddenEntries hidden)
 {
     DirectoryListing listing;
-    const QRegularExpression expression = wildcardExpression(pattern);
-    const bool trailingDotStar = pattern.endsWith(u".*"_s);
+    const Wildcard wildcard(pattern);
 
     std::error_code error;
     fs::directory_iterator it(ToFilesystemPath(folder), error);
@@ -89,7 +116,7 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
             continue;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString name = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
-        if (!matches(expression, trailingDotStar, name) || !isKind(*it, kind))
+        if (!wildcard.matches(name) || !isKind(*it, kind))
             continue;
         if (decoder.hasError()) {
             ++listing.undecodable;

@@ -202,6 +202,7 @@ private Q_SLOTS:
         fixture.desktop.promptAnswers = {u"wav"_s};
         fixture.desktop.folderAnswers = {tree.root};
         form.PushButton3_Click();
+        ::unlink(latin1.constData()); // Qt could not name it to remove it
         QCOMPARE(form.fileList().count(), 9);
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QVERIFY(fixture.desktop.messages.first().text.startsWith(

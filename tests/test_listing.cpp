@@ -41,6 +41,12 @@ private Q_SLOTS:
         ::close(fd);
     }
 
+    void cleanupTestCase()
+    {
+        // Qt cannot name it to remove it; the bytes can.
+        ::unlink((QFile::encodeName(m_root.path()) + "/caf\xe9.wav").constData());
+    }
+
     void listsOneKindSortedAsAFileManagerDoes_data()
     {
         QTest::addColumn<QString>("pattern");
