@@ -7,6 +7,7 @@
 #include "convert/InputCheck.h"
 #include "convert/OutputChecks.h"
 #include "convert/OutputNames.h"
+#include "convert/SoundLength.h"
 #include "sys/PathHelpers.h"
 
 #include <QFileInfo>
@@ -149,14 +150,20 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     const bool exitedCleanly = outcome.end == RunOutcome::End::Exited && outcome.result == 0;
     // Success is a non-empty file that this run wrote; the earlier one is
     // out of the way, so whatever lies under the name now is this run's.
-    if (exitedCleanly && QFileInfo(output).isFile() && QFileInfo(output).size() > 0) {
+    const bool written = QFileInfo(output).isFile() && QFileInfo(output).size() > 0;
+    const bool cutShort = exitedCleanly && written && IsCutShort(input, output);
+    if (exitedCleanly && written && !cutShort) {
         earlier.dropEarlier();
         return {};
     }
     const std::optional<qint64> freeBytes = freeSpaceOf(output);
     earlier.restoreEarlier();
-    if (exitedCleanly)
-        return freeBytes && *freeBytes == 0 ? u"the disk is full"_s : u"the encoder wrote no MP3 file"_s;
+    if (exitedCleanly) {
+        if (freeBytes && *freeBytes < FullDiskBytes)
+            return u"the disk is full"_s;
+        return cutShort ? u"the encoder stopped before the end of the file"_s
+                        : u"the encoder wrote no MP3 file"_s;
+    }
     return DescribeEncoderFailure(outcome, freeBytes);
 }
 

@@ -8,9 +8,6 @@ namespace tonquill {
 
 namespace {
 
-// Less than this is no room for an MP3 of any length worth having.
-constexpr qint64 FullDiskBytes = 256 * 1024;
-
 bool isProgress(const QString& line)
 {
     // Frame counters, the bitrate table and its rulers: figures, "%", "|",

@@ -8,6 +8,9 @@
 
 namespace tonquill {
 
+// Less free space than this is no room for an MP3 worth having.
+inline constexpr qint64 FullDiskBytes = 256 * 1024;
+
 // The encoder's last words without its progress figures and terminal codes:
 // the last line that is a message, or the empty text.
 [[nodiscard]] QString LastEncoderMessage(const QString& output);

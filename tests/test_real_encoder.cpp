@@ -1,4 +1,5 @@
 #include "convert/BatchConversion.h"
+#include "convert/SoundLength.h"
 #include "support/EncoderFolder.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
@@ -150,6 +151,34 @@ private Q_SLOTS:
             QCOMPARE(decode.exitCode(), 0);
             QVERIFY2(qAbs(wavSeconds(back) - seconds) < 0.06, qPrintable(name));
         }
+    }
+
+    void anMp3CutShortByAFullDiskIsNoSuccess()
+    {
+        const QString melody = QStringLiteral(TONQUILL_SAMPLES "/Little melody.wav");
+        RealRun whole;
+        whole.items = {melody};
+        whole.run();
+        const QString mp3 = whole.out.filePath(u"Little melody.mp3"_s);
+        QVERIFY(!IsCutShort(melody, mp3));
+        QVERIFY(qAbs(*Mp3Seconds(mp3) - *WavSeconds(melody)) < 0.2);
+        QFile cut(mp3);
+        QVERIFY(cut.resize(cut.size() * 7 / 10));
+        QVERIFY(IsCutShort(melody, mp3));
+
+        // lame exits 0 when only its last writes fail; seen on a disk that fills up.
+        RealRun full;
+        if (QProcess::execute(
+                u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=20k"_s, u"tmpfs"_s, full.out.path()}) != 0)
+            QSKIP("no tmpfs can be mounted here; the cut-short check itself is tested above");
+        full.items = {melody};
+        full.run();
+        const QStringList left = QDir(full.out.path()).entryList(QDir::Files | QDir::Hidden);
+        QProcess::execute(u"umount"_s, {full.out.path()});
+        QCOMPARE(full.desktop.messageTexts(),
+                 QStringList{u"Done.\n\n1 of 1 file could not be converted:\n"_s + melody +
+                             u": the disk is full"_s});
+        QVERIFY(left.isEmpty());
     }
 
     void noiseIsNotEncoded()
