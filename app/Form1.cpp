@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -88,6 +89,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
 {
     layOutControls();
     connectHandlers();
+    watchMouseMoves();
 }
 
 int Form1::px(int twips) const
@@ -143,6 +145,16 @@ void Form1::layOutControls()
     PushButton8 = button(this, u"Clear List"_s, {120, 2550, 3840, 405});
     PushButton9 = button(this, u"Load Sample/Example Files"_s, {4080, 2550, 3840, 405});
 
+    // The design's names, for the skin's selectors and for tests that look controls up.
+    const QList<QPair<QWidget*, const char*>> names{
+        {ListView1, "ListView1"},     {ProgressBar1, "ProgressBar1"},
+        {Frame1, "Frame1"},           {Text1, "Text1"},
+        {PushButton4, "PushButton4"}, {PushButton1, "PushButton1"},
+        {PushButton3, "PushButton3"}, {PushButton2, "PushButton2"},
+        {PushButton8, "PushButton8"}, {PushButton9, "PushButton9"}};
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1StringView(name));
+
     const QList<QWidget*> tabOrder{ListView1,   ProgressBar1, Frame1,      Text1,       PushButton4,
                                    PushButton1, PushButton3,  PushButton2, PushButton8, PushButton9};
     for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
@@ -161,6 +173,103 @@ void Form1::connectHandlers()
     connect(ListView1, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
     connect(ListView1, &FileListView::dblClick, this, &Form1::ListView1_DblClick);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+}
+
+void Form1::watchMouseMoves()
+{
+    const QList<QPair<QWidget*, void (Form1::*)()>> controls{
+        {PushButton1, &Form1::PushButton1_MouseMove}, {PushButton2, &Form1::PushButton2_MouseMove},
+        {PushButton3, &Form1::PushButton3_MouseMove}, {PushButton4, &Form1::PushButton4_MouseMove},
+        {PushButton8, &Form1::PushButton8_MouseMove}, {PushButton9, &Form1::PushButton9_MouseMove},
+        {ListView1, &Form1::ListView1_MouseMove},     {Text1, &Form1::Text1_MouseMove},
+        {Frame1, &Form1::Frame1_MouseMove},
+    };
+    setMouseTracking(true);
+    for (const auto& [control, handler] : controls) {
+        // The list's viewport, header and scroll bars belong to the list;
+        // the frame's own area excludes the controls inside it.
+        QList<QWidget*> parts{control};
+        if (control != Frame1)
+            parts += control->findChildren<QWidget*>();
+        for (QWidget* part : parts) {
+            part->setMouseTracking(true);
+            part->installEventFilter(this);
+            m_hoverHandlers.insert(part, handler);
+        }
+    }
+}
+
+// A move that a child ignores travels on to its parents; only the widget
+// that is really under the pointer counts.
+static bool isUnderPointer(QObject* watched, QEvent* event)
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && isUnderPointer(watched, event)) {
+        if (const auto handler = m_hoverHandlers.value(watched))
+            skipOnFailure("the hover pointer", [&] { (this->*handler)(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (isUnderPointer(this, event))
+        skipOnFailure("the hover pointer", [&] { Form_MouseMove(); });
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form1::applyHoverRule(PointerShape wanted)
+{
+    if (m_pointerShape == PointerShape::Hourglass)
+        return;
+    if (m_pointerShape != wanted)
+        setPointerShape(wanted);
+}
+
+void Form1::PushButton1_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::PushButton2_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::PushButton3_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::PushButton4_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::PushButton8_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::PushButton9_MouseMove()
+{
+    applyHoverRule(PointerShape::Custom);
+}
+void Form1::Form_MouseMove()
+{
+    applyHoverRule(PointerShape::Default);
+}
+void Form1::ListView1_MouseMove()
+{
+    applyHoverRule(PointerShape::Default);
+}
+void Form1::Frame1_MouseMove()
+{
+    applyHoverRule(PointerShape::Default);
+}
+void Form1::Text1_MouseMove()
+{
+    applyHoverRule(PointerShape::Default);
 }
 
 void Form1::Form_Load()
@@ -227,8 +336,9 @@ void Form1::setPointerShape(PointerShape shape)
         setCursor(Qt::ArrowCursor);
         break;
     }
-    // The text box has a pointer of its own, which the hourglass covers too.
-    Text1->setCursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::IBeamCursor);
+    // The text box has a pointer of its own (the I-beam), which the hourglass
+    // and the hand cover too.
+    Text1->setCursor(shape == PointerShape::Default ? QCursor(Qt::IBeamCursor) : cursor());
 }
 
 Trap::Report Form1::errorReport()

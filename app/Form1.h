@@ -7,6 +7,7 @@
 #include "sys/Trap.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -65,16 +66,33 @@ public Q_SLOTS:
     void PushButton9_Click();
     void ListView1_OLEDragDrop(const QStringList& paths);
     void ListView1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // The hover rule: a hand over the push buttons, the ordinary pointer over
+    // the rest; the hourglass is never replaced. The progress bar has none.
+    void PushButton1_MouseMove();
+    void PushButton2_MouseMove();
+    void PushButton3_MouseMove();
+    void PushButton4_MouseMove();
+    void PushButton8_MouseMove();
+    void PushButton9_MouseMove();
+    void Form_MouseMove();
+    void ListView1_MouseMove();
+    void Frame1_MouseMove();
+    void Text1_MouseMove();
     void ListView1_DblClick();
     void Text1_Change();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void layOutControls();
     void connectHandlers();
+    void watchMouseMoves();
+    void applyHoverRule(PointerShape wanted);
     void Form_Unload();
     [[nodiscard]] Trap::Report errorReport();
     [[nodiscard]] int px(int twips) const;
@@ -85,6 +103,8 @@ private:
     PointerShape m_pointerShape = PointerShape::Default;
     std::optional<QCursor> m_handCursor;
     bool m_centeredWithFrame = false;
+    // Every widget inside a control with a hover handler, mapped to that handler.
+    QHash<QObject*, void (Form1::*)()> m_hoverHandlers;
 };
 
 // Centres the window on the whole primary screen; a window larger than the
