@@ -289,7 +289,7 @@ void Form1::Form_Load()
                      qUtf8Printable(cursorPath));
     });
     skipOnFailure("the home page", [&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
-    skipOnFailure("the splash window", [&] { SplashShow(); });
+    skipOnFailure("the splash window", [&] { SplashShow(m_services.settings, appDir); });
     m_fileList.setColumnHeader(u" WAV File(s)"_s);
     ListView1->setColumnWidth(0, px(7000));
 

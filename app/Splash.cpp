@@ -1,7 +1,144 @@
 #include "app/Splash.h"
 
+#include "app/Form1.h"
+#include "app/Twips.h"
+#include "sys/DirectoryListing.h"
+#include "sys/PathHelpers.h"
+#include "sys/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
 namespace tonquill {
 
-void SplashShow() {}
+namespace {
+
+const QString AppKey = u"Marlowick"_s;
+const QString Section = u"Tonquill"_s;
+
+// Design values, in twips.
+constexpr int StripBelowPicture = 300;
+constexpr int CheckLeft = 120;
+constexpr int CheckWidth = 4215;
+constexpr int CheckHeight = 375;
+constexpr int CheckAboveBottom = 20;
+constexpr int LastPixelOffset = 10;
+constexpr int PastTheEdge = 10000;
+
+QString firstPicture(const QString& applicationDir)
+{
+    const QString folder = BesideProgram(applicationDir, u"Splash"_s);
+    const QStringList names = ListDirectory(folder, u"*.*"_s, EntryKind::Files, HiddenEntries::Exclude).names;
+    return names.isEmpty() ? QString() : BesideProgram(folder, names.first());
+}
+
+} // namespace
+
+Splash::Splash(SettingsStore& settings)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_settings(settings)
+{
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Check1 = new QCheckBox(u"Hide this at next startup"_s, this);
+    QFont font(u"Arial"_s);
+    font.setPointSizeF(9);
+    font.setBold(true);
+    Check1->setFont(font);
+    // A check box fills with the button colour; the design's box is white.
+    QPalette box = white;
+    box.setColor(QPalette::Button, Qt::white);
+    Check1->setPalette(box);
+    Check1->setAutoFillBackground(true);
+    Check1->setGeometry(px(CheckLeft), 0, px(CheckWidth), px(CheckHeight));
+    connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
+}
+
+int Splash::px(int value) const
+{
+    return TwipsToPixels(value, logicalDpiX());
+}
+
+int Splash::twips(int pixels) const
+{
+    return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpiX()));
+}
+
+bool Splash::preparePicture(const QString& picturePath)
+{
+    setWindowTitle(u"Tonquill"_s);
+    if (!Image1.load(picturePath))
+        return false;
+    const int w = twips(Image1.width());
+    const int h = twips(Image1.height());
+    // The picture keeps its size at the top; the strip below shows white.
+    Image1Geometry = QRect(0, 0, Image1.width(), Image1.height() + px(StripBelowPicture));
+    setFixedSize(Image1.width(), Image1Geometry.height());
+    Check1->move(px(CheckLeft), px(h + StripBelowPicture - CheckHeight - CheckAboveBottom));
+    Line1 = QLine(0, 0, 0, px(PastTheEdge));
+    Line2 = QLine(0, 0, px(PastTheEdge), 0);
+    Line3 = QLine(px(w - LastPixelOffset), 0, px(w - LastPixelOffset), px(PastTheEdge));
+    Line4 = QLine(0, px(h + StripBelowPicture - LastPixelOffset), px(PastTheEdge),
+                  px(h + StripBelowPicture - LastPixelOffset));
+    return true;
+}
+
+void Splash::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Image1);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    painter.drawLines(QList<QLine>{Line1, Line2, Line3, Line4});
+}
+
+void Splash::WaitSeconds(double seconds)
+{
+    // A monotonic timer: the wait ends on time also across midnight.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Splash::Check1_Click()
+{
+    m_settings.WriteSetting(AppKey, Section, u"ShowAgain"_s, Check1->isChecked() ? u"1"_s : u"0"_s);
+}
+
+bool SplashWanted(const QString& showAgain)
+{
+    bool isNumber = false;
+    const double value = showAgain.toDouble(&isNumber);
+    return !isNumber || value == 0.0;
+}
+
+bool IsDevelopmentRun(const QString& applicationDir)
+{
+    return FileExists(BesideProgram(applicationDir, u"development-run"_s));
+}
+
+void SplashShow(SettingsStore& settings, const QString& applicationDir)
+{
+    if (!SplashWanted(settings.ReadSetting(AppKey, Section, u"ShowAgain"_s, 0)))
+        return;
+    const QString picture = firstPicture(applicationDir);
+    if (picture.isEmpty() || !FileExists(picture))
+        return;
+    Splash splash(settings);
+    if (!splash.preparePicture(picture)) {
+        qWarning("Tonquill: %s is no picture; start-up goes on without the splash", qUtf8Printable(picture));
+        return;
+    }
+    splash.show();
+    CenterForm(splash);
+    Splash::WaitSeconds(IsDevelopmentRun(applicationDir) ? 0.4 : 4.0);
+    splash.hide();
+}
 
 } // namespace tonquill

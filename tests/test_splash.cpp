@@ -1,0 +1,176 @@
+#include "app/Splash.h"
+#include "app/Twips.h"
+#include "support/ScriptedDesktop.h"
+#include "support/TestMain.h"
+#include "sys/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace tonquill;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An application folder with a development marker (a 0.4 s wait) and pictures.
+struct SplashFolder {
+    QTemporaryDir app;
+    QTemporaryDir config;
+    test::ScriptedDesktop desktop;
+    SettingsStore settings{config.path(), desktop};
+
+    SplashFolder()
+    {
+        QDir().mkpath(app.filePath(u"Splash"_s));
+        QFile marker(app.filePath(u"development-run"_s));
+        marker.open(QIODevice::WriteOnly);
+    }
+    void picture(const QString& name, QSize size = {400, 300})
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(app.filePath(u"Splash/"_s + name), "PNG");
+    }
+    void storeShowAgain(const QString& value)
+    {
+        settings.WriteSetting(u"Marlowick"_s, u"Tonquill"_s, u"ShowAgain"_s, value);
+    }
+    QString showAgain()
+    {
+        return settings.ReadSetting(u"Marlowick"_s, u"Tonquill"_s, u"ShowAgain"_s, u"<absent>"_s);
+    }
+
+    // Runs start-up's splash step; during the wait, inspect sees the splash shown.
+    bool show(const std::function<void(Splash&)>& inspect = {})
+    {
+        bool seen = false;
+        QTimer::singleShot(100, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* splash = qobject_cast<Splash*>(window); splash && splash->isVisible()) {
+                    seen = true;
+                    if (inspect)
+                        inspect(*splash);
+                }
+            }
+        });
+        SplashShow(settings, app.path());
+        QTest::qWait(150); // let the check above run when there was no wait
+        return seen;
+    }
+};
+
+} // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowIsLaidOutRoundThePicture()
+    {
+        SplashFolder folder;
+        folder.picture(u"a.png"_s);
+        Splash splash(folder.settings);
+        QVERIFY(splash.preparePicture(folder.app.filePath(u"Splash/a.png"_s)));
+        const double dpi = splash.logicalDpiX();
+        const auto px = [&](int twips) { return TwipsToPixels(twips, dpi); };
+        // 400 x 300 pixels at 96 DPI is 6000 x 4500 twips: a window of 6000 x 4800, the box's top at 4405.
+        QCOMPARE(splash.size(), QSize(400, px(4800)));
+        QCOMPARE(splash.Check1->geometry(), QRect(px(120), px(4405), px(4215), px(375)));
+        QCOMPARE(splash.Check1->text(), u"Hide this at next startup"_s);
+        QVERIFY(!splash.Check1->isChecked());
+        QCOMPARE(splash.windowTitle(), u"Tonquill"_s);
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.Line3.x1(), px(5990));
+        QCOMPARE(splash.Line4.y1(), px(4790));
+        QCOMPARE(splash.Line1, QLine(0, 0, 0, px(10000)));
+        QCOMPARE(splash.Line2, QLine(0, 0, px(10000), 0));
+        // The lines fall on the last pixel column and row.
+        QCOMPARE(splash.Line3.x1(), splash.width() - 1);
+        QCOMPARE(splash.Line4.y1(), splash.height() - 1);
+        const QImage drawn = splash.grab().toImage();
+        const QColor line = splash.palette().color(QPalette::WindowText);
+        QCOMPARE(drawn.pixelColor(splash.width() - 1, splash.height() / 2), line);
+        QCOMPARE(drawn.pixelColor(splash.width() / 2, splash.height() - 1), line);
+        QCOMPARE(drawn.pixelColor(2, splash.height() - 4), QColor(Qt::white));
+        const QPoint insideBox = splash.Check1->geometry().bottomRight() - QPoint(3, 3);
+        QCOMPARE(drawn.pixelColor(insideBox), QColor(Qt::white));
+    }
+
+    void showAgainDecides_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absent") << QString() << true;
+        QTest::newRow("0") << u"0"_s << true;
+        QTest::newRow("0.0") << u"0.0"_s << true;
+        QTest::newRow("00") << u"00"_s << true;
+        QTest::newRow("no number counts as 0") << u"soon"_s << true;
+        QTest::newRow("1") << u"1"_s << false;
+        QTest::newRow("-2") << u"-2"_s << false;
+    }
+
+    void showAgainDecides()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        SplashFolder folder;
+        folder.picture(u"a.png"_s);
+        if (!stored.isNull())
+            folder.storeShowAgain(stored);
+        QCOMPARE(folder.show(), shown);
+    }
+
+    void tickingTheBoxIsStoredAtEveryClick()
+    {
+        SplashFolder folder;
+        folder.picture(u"a.png"_s);
+        QStringList stored;
+        QVERIFY(folder.show([&](Splash& splash) {
+            splash.Check1->click();
+            stored += folder.showAgain();
+            splash.Check1->click();
+            stored += folder.showAgain();
+            splash.Check1->click();
+        }));
+        QCOMPARE(stored, (QStringList{u"1"_s, u"0"_s}));
+        QCOMPARE(folder.showAgain(), u"1"_s);
+        QVERIFY(!folder.show());
+    }
+
+    void onlyTheFirstPictureCounts_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("width");
+        QTest::newRow("two pictures: the first in file-manager order")
+            << QStringList{u"b 10.png"_s, u"B 9.png"_s} << true << 320;
+        QTest::newRow("empty folder") << QStringList{} << false << 0;
+        QTest::newRow("first file no picture") << QStringList{u"a.txt"_s, u"b.png"_s} << false << 0;
+        QTest::newRow("hidden picture only") << QStringList{u".a.png"_s} << false << 0;
+    }
+
+    void onlyTheFirstPictureCounts()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, shown);
+        QFETCH(int, width);
+        SplashFolder folder;
+        for (const QString& name : files) {
+            if (name.endsWith(u".txt"_s)) {
+                QFile text(folder.app.filePath(u"Splash/"_s + name));
+                QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+            } else {
+                folder.picture(name, {name.startsWith(u"B 9"_s) ? 320 : 400, 300});
+            }
+        }
+        int seenWidth = 0;
+        QCOMPARE(folder.show([&](Splash& splash) { seenWidth = splash.width(); }), shown);
+        QCOMPARE(seenWidth, width);
+    }
+};
+
+TONQUILL_TEST_MAIN(SplashTest)
+#include "test_splash.moc"
