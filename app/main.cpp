@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonquill"));
-    QApplication::setDesktopFileName(QStringLiteral("tonquill"));
+    QApplication::setDesktopFileName(QStringLiteral("org.marlowick.Tonquill"));
 
     tonquill::QtDesktop desktop;
     tonquill::SettingsStore settings(tonquill::SettingsStore::UserConfigFolder(), desktop);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks it as a user's
+# machine and Debian's tools would: its contents, its dependencies, the
+# desktop entry, the AppStream metainfo and lintian.
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+cd "$build"
+rm -f tonquill_*.deb
+cpack -G DEB > cpack.log 2>&1 || { cat cpack.log; echo "FAIL: cpack could not build the package"; exit 1; }
+deb=$(ls tonquill_*_*.deb)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+app=usr/lib/tonquill
+for path in usr/bin/tonquill $app/tonquill $app/HAND-M.CUR $app/x/o.cjs $app/lame \
+    usr/share/applications/org.marlowick.Tonquill.desktop \
+    usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/org.marlowick.Tonquill.svg \
+    usr/share/icons/hicolor/48x48/apps/org.marlowick.Tonquill.png \
+    usr/share/icons/hicolor/256x256/apps/org.marlowick.Tonquill.png \
+    usr/share/man/man1/tonquill.1.gz usr/share/doc/tonquill/copyright; do
+    [ -e "$root/$path" ] || [ -L "$root/$path" ] || fail "the package has no $path"
+done
+[ "$(readlink "$root/usr/bin/tonquill")" = ../lib/tonquill/tonquill ] || fail "usr/bin/tonquill does not lead to the program"
+[ "$(readlink "$root/$app/lame")" = ../../bin/lame ] || fail "the encoder link does not lead to /usr/bin/lame"
+[ "$(ls "$root/$app/Samples" | wc -l)" -ge 4 ] || fail "the package has fewer than four sample recordings"
+ls "$root/$app/Splash/"*.png > /dev/null 2>&1 || fail "the package has no splash picture"
+[ ! -e "$root/$app/development-run" ] || fail "the package marks itself as a development run"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in lame libqt6widgets6 fonts-liberation; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = tonquill ] || fail "the package is not called tonquill"
+
+desktop-file-validate "$root/usr/share/applications/org.marlowick.Tonquill.desktop" || fail "desktop-file-validate"
+grep -q '^Categories=AudioVideo;Audio;' "$root/usr/share/applications/org.marlowick.Tonquill.desktop" ||
+    fail "the desktop entry is not in AudioVideo/Audio"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml" || fail "appstreamcli"
+
+# lintian: no error; the warnings that remain are printed for the record.
+lintian --tag-display-limit 0 "$deb" > lintian.log 2>&1 || true
+grep -v 'running with root privileges' lintian.log || true
+if grep -q '^E: ' lintian.log; then fail "lintian reports errors"; fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package check(s) failed for $deb"
+    exit 1
+fi
+echo "Package $deb: contents, desktop entry, metainfo and lintian are fine"
