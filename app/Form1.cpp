@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -221,6 +222,18 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
     if (isUnderPointer(this, event))
         skipOnFailure("the hover pointer", [&] { Form_MouseMove(); });
     QWidget::mouseMoveEvent(event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog a button takes only Space; Enter presses the focused
+    // button too, so the whole window can be worked from the keyboard.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        button->animateClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form1::applyHoverRule(PointerShape wanted)

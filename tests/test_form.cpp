@@ -112,6 +112,27 @@ private Q_SLOTS:
                  form.ListView1->toolTip());
     }
 
+    void focusedButtonTakesEnterAndSpace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void focusedButtonTakesEnterAndSpace()
+    {
+        QFETCH(int, key);
+        test::FormFixture fixture;
+        Form1& form = fixture.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.fileList().AddFileToList(u"/a.wav"_s);
+        form.PushButton8->setFocus();
+        QTest::keyClick(form.PushButton8, Qt::Key(key));
+        QTRY_COMPARE(form.fileList().count(), 0);
+    }
+
     void tabOrderFollowsTheDesign()
     {
         test::FormFixture fixture;
