@@ -70,25 +70,27 @@ void FileListView::mousePressEvent(QMouseEvent* event)
 }
 
 // Only local files can be dropped; the drop copies their paths and never
-// moves the files themselves.
+// moves the files themselves. The local paths, or none when it is refused.
+static QStringList acceptAsCopy(QDropEvent& event)
+{
+    const QStringList paths = DroppedLocalPaths(*event.mimeData());
+    if (paths.isEmpty()) {
+        event.ignore();
+        return paths;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return paths;
+}
+
 void FileListView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DroppedLocalPaths(*event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    (void)acceptAsCopy(*event);
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (DroppedLocalPaths(*event->mimeData()).isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    (void)acceptAsCopy(*event);
 }
 
 void FileListView::dragLeaveEvent(QDragLeaveEvent* event)
@@ -98,13 +100,9 @@ void FileListView::dragLeaveEvent(QDragLeaveEvent* event)
 
 void FileListView::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = DroppedLocalPaths(*event->mimeData());
-    if (paths.isEmpty()) {
-        event->ignore();
+    const QStringList paths = acceptAsCopy(*event);
+    if (paths.isEmpty())
         return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     QMetaObject::invokeMethod(
         this, [this, paths] { Q_EMIT oleDragDrop(paths); }, Qt::QueuedConnection);
 }

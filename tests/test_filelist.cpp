@@ -2,6 +2,7 @@
 #include "filelist/AddFromOpenDialog.h"
 #include "filelist/FileListModel.h"
 #include "support/FormFixture.h"
+#include "support/ListTexts.h"
 #include "support/TestMain.h"
 #include "sys/Failure.h"
 
@@ -13,14 +14,6 @@ using namespace tonquill;
 using namespace Qt::StringLiterals;
 
 namespace {
-QStringList texts(const FileListModel& model)
-{
-    QStringList out;
-    for (int i = 1; i <= model.count(); ++i)
-        out += model.itemText(i);
-    return out;
-}
-
 void select(Form1& form, int position)
 {
     const QModelIndex index = form.fileList().index(position - 1);
@@ -41,7 +34,7 @@ private Q_SLOTS:
         for (const QString& path : {u"C:\\a.wav"_s, u"C:\\\\b.wav"_s, u"C:\\a.wav"_s, u"/missing/x.txt"_s})
             model.AddFileToList(path);
         QCOMPARE(inserted.size(), 4);
-        QCOMPARE(texts(model),
+        QCOMPARE(test::ListTexts(model),
                  (QStringList{u"C:\\a.wav"_s, u"C:\\\\b.wav"_s, u"C:\\a.wav"_s, u"/missing/x.txt"_s}));
         model.removeAt(2);
         QCOMPARE(model.itemText(2), u"C:\\a.wav"_s);
@@ -71,10 +64,10 @@ private Q_SLOTS:
             form.fileList().AddFileToList(path);
         select(form, 2);
         QTest::keyClick(form.ListView1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(texts(form.fileList()), (QStringList{u"/a.wav"_s, u"/c.wav"_s}));
+        QCOMPARE(test::ListTexts(form.fileList()), (QStringList{u"/a.wav"_s, u"/c.wav"_s}));
         // The item that moved up is current now, so Delete goes on down the list.
         QTest::keyClick(form.ListView1, Qt::Key_Delete);
-        QCOMPARE(texts(form.fileList()), QStringList{u"/a.wav"_s});
+        QCOMPARE(test::ListTexts(form.fileList()), QStringList{u"/a.wav"_s});
         QVERIFY(fixture.desktop.messages.isEmpty());
     }
 
@@ -108,7 +101,7 @@ private Q_SLOTS:
         const QPoint empty(20, viewport->height() - 5);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, empty);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, empty);
-        QCOMPARE(texts(form.fileList()), QStringList{u"/b.wav"_s});
+        QCOMPARE(test::ListTexts(form.fileList()), QStringList{u"/b.wav"_s});
     }
 
     void clearListEmptiesAndIsQuietWhenEmpty()
@@ -151,7 +144,7 @@ private Q_SLOTS:
         FileListModel list;
         CommonDialog dialog;
         AddFilesFromOpenDialog(dialog, desktop, list, {}, PathStyle::Windows);
-        QCOMPARE(texts(list), expected);
+        QCOMPARE(test::ListTexts(list), expected);
         QVERIFY(desktop.messages.isEmpty());
         const OpenFileRequest& request = desktop.openFileRequests.first();
         QCOMPARE(request.title, u"Add File(s) - Hold Ctrl or Shift to select multiple files"_s);
@@ -168,7 +161,8 @@ private Q_SLOTS:
                                            u"/m"_s + QChar(0) + u"a.wav"_s + QChar(0) + u"b.wav"_s};
         form.PushButton1->click();
         form.PushButton1->click();
-        QCOMPARE(texts(form.fileList()), (QStringList{u"/m/a.wav"_s, u"/m/a.wav"_s, u"/m/b.wav"_s}));
+        QCOMPARE(test::ListTexts(form.fileList()),
+                 (QStringList{u"/m/a.wav"_s, u"/m/a.wav"_s, u"/m/b.wav"_s}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/FileListView.h"
 #include "support/FormFixture.h"
+#include "support/ListTexts.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 
@@ -18,14 +19,6 @@ using namespace tonquill::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList texts(const FileListModel& model)
-{
-    QStringList out;
-    for (int i = 1; i <= model.count(); ++i)
-        out += model.itemText(i);
-    return out;
-}
 
 // A tree with everything a scan must get right: files directly in the chosen
 // folder, two levels of sub-folders, hidden entries, "~" names, upper-case
@@ -124,7 +117,7 @@ private Q_SLOTS:
         fixture.desktop.promptAnswers = {extension};
         fixture.desktop.folderAnswers = {tree.root};
         form.PushButton3_Click();
-        QCOMPARE(texts(form.fileList()), tree.under(expected));
+        QCOMPARE(test::ListTexts(form.fileList()), tree.under(expected));
         QCOMPARE(fixture.desktop.prompts.size(), 1);
         QCOMPARE(fixture.desktop.prompts.first().message, ExtensionPrompt);
         QCOMPARE(fixture.desktop.prompts.first().title, QString());
@@ -188,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(report.contains(u"in KORVA11/7/2013.Form1.PushButton3_Click at line 118"_s));
         QCOMPARE(duringReport, QList<PointerShape>{PointerShape::Hourglass});
         QCOMPARE(form.pointerShape(), PointerShape::Default);
-        QVERIFY(texts(form.fileList()).contains(tree.root + u"/Sub 2/deeper/y.wav"_s));
+        QVERIFY(test::ListTexts(form.fileList()).contains(tree.root + u"/Sub 2/deeper/y.wav"_s));
         QCOMPARE(form.fileList().count(), 9);
     }
 
@@ -245,7 +238,7 @@ private Q_SLOTS:
         FormFixture fixture;
         Form1& form = fixture.load();
         QVERIFY(dropOnList(form, filesData(tree.under(dropped))));
-        QCOMPARE(texts(form.fileList()), tree.under(expected));
+        QCOMPARE(test::ListTexts(form.fileList()), tree.under(expected));
         QVERIFY(fixture.desktop.messages.isEmpty());
         QCOMPARE(form.pointerShape(), PointerShape::Default);
     }
@@ -284,7 +277,7 @@ private Q_SLOTS:
             QVERIFY(dropOnList(form, filesData({locked, tree.root + u"/sub 10"_s})));
         }
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(texts(form.fileList()), tree.under({u"sub 10/z.WAV"_s}));
+        QCOMPARE(test::ListTexts(form.fileList()), tree.under({u"sub 10/z.WAV"_s}));
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QVERIFY(fixture.desktop.messages.first().text.contains(locked));
     }
@@ -317,7 +310,7 @@ private Q_SLOTS:
         Form1& form = fixture.load();
         fixture.desktop.questionAnswers = {MessageAnswer(answer)};
         form.PushButton9_Click();
-        QCOMPARE(texts(form.fileList()), expected);
+        QCOMPARE(test::ListTexts(form.fileList()), expected);
         QCOMPARE(fixture.desktop.messages.size(), 1);
         const ScriptedDesktop::Message& question = fixture.desktop.messages.first();
         QCOMPARE(question.text,
