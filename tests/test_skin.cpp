@@ -1,6 +1,7 @@
 #include "app/Skin.h"
 #include "support/FormFixture.h"
 #include "support/TestMain.h"
+#include "support/WithoutReadOverride.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ private Q_SLOTS:
         QTest::newRow("unbalanced braces")
             << u"x/o.cjs"_s << QByteArray("QWidget { color: red; ") << true << false;
         QTest::newRow("any small sheet, fonts left out") << u"x/o.cjs"_s << sheet << true << true;
+        QTest::newRow("a sheet that cannot be read") << u"x/o.cjs locked"_s << sheet << true << false;
     }
 
     void skinIsAppliedOnlyFromAnOrdinaryFileInX()
@@ -39,6 +41,8 @@ private Q_SLOTS:
         QFETCH(bool, buttonFace);
         QFETCH(bool, styled);
         test::FormFixture fixture;
+        const bool locked = where.endsWith(u" locked"_s);
+        where.remove(u" locked"_s);
         const QString path = fixture.appDir.filePath(where);
         if (where.endsWith(u'/')) {
             QVERIFY(QDir().mkpath(path));
@@ -50,7 +54,14 @@ private Q_SLOTS:
             if (!content.isEmpty())
                 QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         }
-        Form1& form = fixture.load();
+        if (locked)
+            QVERIFY(QFile::setPermissions(path, {}));
+        Form1* loaded = nullptr;
+        {
+            test::WithoutReadOverride asAnyUser;
+            loaded = &fixture.load();
+        }
+        Form1& form = *loaded;
         const QColor expected =
             buttonFace ? QApplication::palette().color(QPalette::Button) : QColor(Qt::white);
         QCOMPARE(form.palette().color(QPalette::Window), expected);
