@@ -171,6 +171,8 @@ private Q_SLOTS:
         };
         {
             WithoutReadOverride asAnyUser;
+            if (!WithoutReadOverride::stopsReading(QFile::encodeName(locked).constData()))
+                QSKIP("this machine reads a folder of mode 000 whatever is done");
             form.PushButton3_Click();
         }
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -274,6 +276,8 @@ private Q_SLOTS:
         Form1& form = fixture.load();
         {
             WithoutReadOverride asAnyUser;
+            if (!WithoutReadOverride::stopsReading(QFile::encodeName(locked).constData()))
+                QSKIP("this machine reads a folder of mode 000 whatever is done");
             QVERIFY(dropOnList(form, filesData({locked, tree.root + u"/sub 10"_s})));
         }
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

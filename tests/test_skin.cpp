@@ -59,6 +59,8 @@ private Q_SLOTS:
         Form1* loaded = nullptr;
         {
             test::WithoutReadOverride asAnyUser;
+            if (locked && QFile(path).open(QIODevice::ReadOnly))
+                QSKIP("this machine reads a file of mode 000 whatever is done");
             loaded = &fixture.load();
         }
         Form1& form = *loaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dirent.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -24,6 +25,15 @@ public:
     {
         if (m_lowered)
             syscall(SYS_capset, &m_header, m_saved);
+    }
+    // Whether a folder of mode 000 really cannot be read now; a machine that
+    // does not let the capabilities go cannot test unreadable folders.
+    [[nodiscard]] static bool stopsReading(const char* lockedFolder)
+    {
+        DIR* dir = opendir(lockedFolder);
+        if (dir)
+            closedir(dir);
+        return dir == nullptr;
     }
     WithoutReadOverride(const WithoutReadOverride&) = delete;
     WithoutReadOverride& operator=(const WithoutReadOverride&) = delete;
