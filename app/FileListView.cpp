@@ -5,12 +5,29 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tonquill {
+
+namespace {
+
+// Only local files can be dropped; the drop copies their paths and never
+// moves the files themselves. The local paths, or none when it is refused.
+QStringList acceptAsCopy(QDropEvent& event)
+{
+    const QStringList paths = DroppedLocalPaths(*event.mimeData());
+    if (paths.isEmpty()) {
+        event.ignore();
+        return paths;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return paths;
+}
+
+} // namespace
 
 FileListView::FileListView(FileListModel& model, QWidget* parent)
     : QTreeView(parent)
@@ -67,20 +84,6 @@ void FileListView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTreeView::mousePressEvent(event);
-}
-
-// Only local files can be dropped; the drop copies their paths and never
-// moves the files themselves. The local paths, or none when it is refused.
-static QStringList acceptAsCopy(QDropEvent& event)
-{
-    const QStringList paths = DroppedLocalPaths(*event.mimeData());
-    if (paths.isEmpty()) {
-        event.ignore();
-        return paths;
-    }
-    event.setDropAction(Qt::CopyAction);
-    event.accept();
-    return paths;
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event)

@@ -69,6 +69,14 @@ template <typename Step> void skipOnFailure(const char* what, Step&& step)
     }
 }
 
+// A move that a child ignores travels on to its parents; only the widget
+// that is really under the pointer counts.
+bool isUnderPointer(QObject* watched, QEvent* event)
+{
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+}
+
 } // namespace
 
 void CenterForm(QWidget& window)
@@ -198,14 +206,6 @@ void Form1::watchMouseMoves()
             m_hoverHandlers.insert(part, handler);
         }
     }
-}
-
-// A move that a child ignores travels on to its parents; only the widget
-// that is really under the pointer counts.
-static bool isUnderPointer(QObject* watched, QEvent* event)
-{
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
