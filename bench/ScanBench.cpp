@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace tonquill;
@@ -125,6 +126,18 @@ int main(int argc, char* argv[])
     window.ListView1_OLEDragDrop({root});
     const int listed = window.fileList().count();
 
+    // One folder that holds all of them: the listing and its sorting must yield too.
+    const QString flat = work.filePath(u"flat"_s);
+    QDir().mkpath(flat);
+    for (int f = 0; f < Levels * FoldersPerLevel * FilesPerFolder; ++f) {
+        QFile file(flat + u"/take %1.wav"_s.arg(f));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+    }
+    window.fileList().clear();
+    desktop.folderAnswer = flat;
+    const auto [flatMs, flatGap] = timeWithLongestGap([&] { window.PushButton3_Click(); });
+
     printFigure(u"find -iname '*.wav' (median)"_s, median(finds), u"ms"_s);
     printFigure(u"Add All WAV File(s) In Folder (median)"_s, median(scans), u"ms"_s);
     printRatio(u"scan against find"_s, median(scans), median(finds), 3.0);
@@ -136,8 +149,10 @@ int main(int argc, char* argv[])
     printFigure(u"items listed by the drop"_s, listed, QString());
     printFigure(u"peak memory of the window before any scan"_s, windowOnly / 1024.0, u"MiB"_s);
     printFigure(u"peak memory with all items listed"_s, peakMemoryKiB() / 1024.0, u"MiB"_s);
-    const double worstGap = qMax(*std::max_element(gaps.begin(), gaps.end()),
-                                 *std::max_element(dropGaps.begin(), dropGaps.end()));
+    printFigure(u"scan of one folder of 50,000 files"_s, flatMs, u"ms"_s);
+    printFigure(u"longest time between two processed events in it"_s, flatGap, u"ms"_s);
+    const double worstGap = std::max({*std::max_element(gaps.begin(), gaps.end()),
+                                      *std::max_element(dropGaps.begin(), dropGaps.end()), flatGap});
     std::printf("window reacts at least every 50 ms: %s\n", worstGap <= 50.0 ? "OK" : "MISSED");
     return 0;
 }

@@ -49,8 +49,8 @@ void FolderScan::CollectSubfolders(QStringList& folders, bool recurse)
     while (!level.isEmpty()) {
         QStringList next;
         for (const QString& folder : level) {
-            const DirectoryListing listing =
-                ListDirectory(withoutSeparator(folder), u"*"_s, EntryKind::Folders, HiddenEntries::Exclude);
+            const DirectoryListing listing = ListDirectory(
+                withoutSeparator(folder), u"*"_s, EntryKind::Folders, HiddenEntries::Exclude, m_yield);
             yield();
             if (!listing.error.isEmpty()) {
                 m_problems.addUnreadable(withoutSeparator(folder), listing.error);
@@ -79,7 +79,8 @@ QStringList FolderScan::ListFiles(QString folder, const QString& pattern)
     if (!folder.endsWith(Separator(m_style)))
         folder += Separator(m_style);
     const QString listed = withoutSeparator(folder);
-    const DirectoryListing listing = ListDirectory(listed, pattern, EntryKind::Files, HiddenEntries::Include);
+    const DirectoryListing listing =
+        ListDirectory(listed, pattern, EntryKind::Files, HiddenEntries::Include, m_yield);
     if (!listing.error.isEmpty()) {
         m_problems.addUnreadable(listed, listing.error);
         throw Failure(

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -87,7 +88,10 @@ bool MatchesWildcard(const QString& name, const QString& pattern)
     return Wildcard(pattern).matches(name);
 }
 
-void SortLikeFileManager(QStringList& names)
+// How many names pass between two calls of yield.
+constexpr qsizetype NamesPerYield = 512;
+
+void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
 {
     // The C locale has no collation rules (Qt compares plainly then), yet a
     // file manager still sorts by words and numbers there.
@@ -95,22 +99,44 @@ void SortLikeFileManager(QStringList& names)
     QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        // Names the collator holds equal ("A" and "a") still get one fixed order.
-        return order != 0 ? order < 0 : a < b;
+    if (names.size() < 64) {
+        std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+            const int order = collator.compare(a, b);
+            // Names the collator holds equal ("A" and "a") still get one fixed order.
+            return order != 0 ? order < 0 : a < b;
+        });
+        return;
+    }
+    // A large folder: each name's key is made once, then keys are compared.
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(std::size_t(names.size()));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        keys.emplace_back(collator.sortKey(names.at(i)), i);
+        if (yield && i % NamesPerYield == 0)
+            yield();
+    }
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : names.at(a.second) < names.at(b.second);
     });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto& key : keys)
+        sorted += names.at(key.second);
+    names = std::move(sorted);
 }
 
 DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
-                               HiddenEntries hidden)
+                               HiddenEntries hidden, const std::function<void()>& yield)
 {
     DirectoryListing listing;
     const Wildcard wildcard(pattern);
 
     std::error_code error;
     fs::directory_iterator it(ToFilesystemPath(folder), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    for (qsizetype seen = 0; !error && it != fs::directory_iterator(); it.increment(error)) {
+        if (yield && ++seen % NamesPerYield == 0)
+            yield();
         const std::string raw = it->path().filename().native();
         if (hidden == HiddenEntries::Exclude && raw.starts_with('.'))
             continue;
@@ -126,7 +152,7 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
     }
     if (error)
         listing.error = QString::fromStdString(error.message());
-    SortLikeFileManager(listing.names);
+    SortLikeFileManager(listing.names, yield);
     return listing;
 }
 

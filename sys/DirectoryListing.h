@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace tonquill {
 
@@ -25,13 +26,15 @@ struct DirectoryListing {
 // directories, links to directories included; "." and ".." are never names.
 // The pattern is a wildcard ("*", "?") matched ignoring letter case, and
 // "*.*" also matches a name without a dot. Hidden means a leading ".".
+// yield, when given, is called now and then, so that a folder of many
+// thousand names does not stop the window.
 [[nodiscard]] DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
-                                             HiddenEntries hidden);
+                                             HiddenEntries hidden, const std::function<void()>& yield = {});
 
 [[nodiscard]] bool MatchesWildcard(const QString& name, const QString& pattern);
 
 // Sorts as a file manager does: letter case ignored, numbers by value.
-void SortLikeFileManager(QStringList& names);
+void SortLikeFileManager(QStringList& names, const std::function<void()>& yield = {});
 
 // Device and inode of a folder (links followed): the same for every path
 // that leads to it. Zero when it cannot be read.

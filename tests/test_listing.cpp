@@ -94,6 +94,19 @@ private Q_SLOTS:
         QVERIFY(listing.error.isEmpty());
     }
 
+    void aLargeFolderSortsAsASmallOne()
+    {
+        QStringList names, expected;
+        for (int i = 1; i <= 60; ++i) {
+            expected << u"Track %1.wav"_s.arg(i) << u"track %1.wav"_s.arg(i);
+            names << u"track %1.wav"_s.arg(61 - i) << u"Track %1.wav"_s.arg(i);
+        }
+        int yields = 0;
+        SortLikeFileManager(names, [&] { ++yields; });
+        QCOMPARE(names, expected);
+        QVERIFY(yields > 0);
+    }
+
     void aFolderThatCannotBeReadSaysWhy()
     {
         const DirectoryListing listing =
