@@ -65,7 +65,8 @@ QMimeData* filesData(const QStringList& paths)
 }
 
 // Drags data over the list and lets go; true when the list took the drag.
-bool dropOnList(Form1& form, QMimeData* data)
+// listedAtDrop: the items there when the drop event had returned.
+bool dropOnList(Form1& form, QMimeData* data, int* listedAtDrop = nullptr)
 {
     QWidget* viewport = form.ListView1->viewport();
     const QPoint at(10, 10);
@@ -75,6 +76,8 @@ bool dropOnList(Form1& form, QMimeData* data)
     if (accepted) {
         QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(viewport, &drop);
+        if (listedAtDrop)
+            *listedAtDrop = form.fileList().count();
     }
     // The folder work comes after the drop event has returned.
     QCoreApplication::processEvents();
@@ -239,7 +242,9 @@ private Q_SLOTS:
         Tree tree;
         FormFixture fixture;
         Form1& form = fixture.load();
-        QVERIFY(dropOnList(form, filesData(tree.under(dropped))));
+        int listedAtDrop = -1;
+        QVERIFY(dropOnList(form, filesData(tree.under(dropped)), &listedAtDrop));
+        QCOMPARE(listedAtDrop, 0); // the source is not kept waiting
         QCOMPARE(test::ListTexts(form.fileList()), tree.under(expected));
         QVERIFY(fixture.desktop.messages.isEmpty());
         QCOMPARE(form.pointerShape(), PointerShape::Default);
