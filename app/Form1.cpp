@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/AppIcon.h"
+#include "app/Background.h"
 #include "app/CursorFile.h"
 #include "app/ErrorReport.h"
 #include "app/FileListView.h"
@@ -45,14 +46,6 @@ QFont arialBold(double points)
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
-}
-
-void paintWhite(QWidget& widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
 }
 
 // Start-up and the list's own handlers have no trap: a step that fails is
@@ -109,7 +102,7 @@ int Form1::px(int twips) const
 void Form1::layOutControls()
 {
     setFixedSize(px(8040), px(4995));
-    paintWhite(*this);
+    FillBackground(*this, Qt::white);
     setFont(arialBold(9));
 
     ListView1 = new FileListView(m_fileList, this);
@@ -130,7 +123,7 @@ void Form1::layOutControls()
 
     Frame1 = new QGroupBox(u"Save Results To This Folder"_s, this);
     Frame1->setGeometry(px(120), px(3000), px(7800), px(810));
-    paintWhite(*Frame1);
+    FillBackground(*Frame1, Qt::white);
     // Owned by the frame; the style's own tint would make the inside off-white.
     auto* frameStyle = new PlainFrameStyle;
     frameStyle->setParent(Frame1);

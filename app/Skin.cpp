@@ -1,5 +1,6 @@
 #include "app/Skin.h"
 
+#include "app/Background.h"
 #include "app/SkinFramework.h"
 #include "sys/DirectoryListing.h"
 #include "sys/PathHelpers.h"
@@ -13,18 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
-
-namespace {
-
-void paintButtonFace(QWidget& widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-} // namespace
 
 QString FindSkinFile(const QString& applicationDir)
 {
@@ -40,11 +29,12 @@ void ApplySkin(QWidget& window, const QString& applicationDir)
     const QString skinPath = FindSkinFile(applicationDir);
     if (skinPath.isEmpty())
         return;
-    paintButtonFace(window);
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    FillBackground(window, buttonFace);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control) ||
             qobject_cast<QGroupBox*>(control) || qobject_cast<QLabel*>(control))
-            paintButtonFace(*control);
+            FillBackground(*control, buttonFace);
     }
     SkinFramework SkinFramework1;
     const bool loaded = SkinFramework1.LoadSkin(skinPath, QString());

@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include "app/Background.h"
 #include "app/Form1.h"
 #include "app/Twips.h"
 #include "sys/DirectoryListing.h"
@@ -42,10 +43,7 @@ Splash::Splash(SettingsStore& settings)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_settings(settings)
 {
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    FillBackground(*this, Qt::white);
 
     Check1 = new QCheckBox(u"Hide this at next startup"_s, this);
     QFont font(u"Arial"_s);
@@ -53,10 +51,8 @@ Splash::Splash(SettingsStore& settings)
     font.setBold(true);
     Check1->setFont(font);
     // A check box fills with the button colour; the design's box is white.
-    QPalette box = white;
-    box.setColor(QPalette::Button, Qt::white);
-    Check1->setPalette(box);
-    Check1->setAutoFillBackground(true);
+    Check1->setBackgroundRole(QPalette::Window);
+    FillBackground(*Check1, Qt::white);
     Check1->setGeometry(px(CheckLeft), 0, px(CheckWidth), px(CheckHeight));
     connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
 }

@@ -7,6 +7,13 @@
 
 namespace tonquill::bench {
 
+ShownWindow::ShownWindow()
+{
+    window.Form_Load();
+    window.show();
+    QCoreApplication::processEvents();
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());

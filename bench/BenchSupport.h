@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/Form1.h"
 #include "sys/Desktop.h"
+#include "sys/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <QList>
 #include <QString>
@@ -24,6 +29,15 @@ public:
     int messages = 0;
     QString promptAnswer;
     QString folderAnswer;
+};
+
+// Tonquill's main window, loaded and shown, with a settings store of its own.
+struct ShownWindow {
+    ShownWindow();
+    QTemporaryDir config;
+    QuietDesktop desktop;
+    SettingsStore settings{config.path(), desktop};
+    Form1 window{{desktop, settings, QCoreApplication::applicationDirPath(), QString(), QUrl(), [] {}}};
 };
 
 [[nodiscard]] double median(QList<double> values);

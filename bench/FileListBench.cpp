@@ -30,13 +30,8 @@ int main(int argc, char* argv[])
         baseline.append(text);
     const double baselineMs = timer.nsecsElapsed() / 1e6;
 
-    QTemporaryDir config;
-    QuietDesktop desktop;
-    SettingsStore settings(config.path(), desktop);
-    Form1 window({desktop, settings, QCoreApplication::applicationDirPath(), QString(), QUrl(), [] {}});
-    window.Form_Load();
-    window.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    Form1& window = shown.window;
     const long memoryBefore = peakMemoryKiB();
 
     timer.restart();

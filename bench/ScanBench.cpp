@@ -87,13 +87,9 @@ int main(int argc, char* argv[])
     const QString root = work.filePath(u"tree"_s);
     makeTree(root);
 
-    QTemporaryDir config;
-    QuietDesktop desktop;
-    SettingsStore settings(config.path(), desktop);
-    Form1 window({desktop, settings, QCoreApplication::applicationDirPath(), QString(), QUrl(), [] {}});
-    window.Form_Load();
-    window.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    QuietDesktop& desktop = shown.desktop;
+    Form1& window = shown.window;
     desktop.folderAnswer = root;
     const long windowOnly = peakMemoryKiB();
 

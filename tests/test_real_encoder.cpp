@@ -5,7 +5,6 @@
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,36 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Seconds of sound in a PCM WAV file, from its header and data chunk.
+// Seconds of sound in a WAV file; -1 when it cannot be read.
 double wavSeconds(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    QDataStream in(bytes);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in.skipRawData(12);
-    quint32 byteRate = 0;
-    while (!in.atEnd()) {
-        char id[4];
-        quint32 size = 0;
-        in.readRawData(id, 4);
-        in >> size;
-        if (QByteArray(id, 4) == "fmt ") {
-            quint16 tag, channels;
-            quint32 rate;
-            in >> tag >> channels >> rate >> byteRate;
-            in.skipRawData(int(size) - 12);
-        } else if (QByteArray(id, 4) == "data") {
-            // lame --decode may leave the size open when writing a pipe; trust the file.
-            const qint64 available = bytes.size() - in.device()->pos();
-            return byteRate ? double(qMin<qint64>(size, available)) / byteRate : -1;
-        } else {
-            in.skipRawData(int(size + (size & 1)));
-        }
-    }
-    return -1;
+    return WavSeconds(path).value_or(-1);
 }
 
 struct RealRun {
