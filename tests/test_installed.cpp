@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace tonquill;
 using namespace Qt::StringLiterals;
 
@@ -99,31 +101,17 @@ public:
         return found;
     }
 
-    // Waits until a window that is not one of known shows; empty on time-out.
-    QString waitForNewWindow(const QStringList& known, int seconds)
+    // Waits until the program's visible windows are as wanted: true when
+    // they are, false on time-out or when the program has ended.
+    bool waitFor(const std::function<bool(const QList<Window>&)>& wanted, int seconds)
     {
         QDeadlineTimer deadline(seconds * 1000);
         while (!deadline.hasExpired() && programRuns()) {
-            for (const Window& window : windows()) {
-                if (!known.contains(window.id))
-                    return window.id;
-            }
+            if (wanted(windows()))
+                return true;
             QTest::qWait(100);
         }
-        return {};
-    }
-
-    QString waitForMainWindow(int seconds)
-    {
-        QDeadlineTimer deadline(seconds * 1000);
-        while (!deadline.hasExpired() && programRuns()) {
-            const QList<Window> shown = windows();
-            // The splash comes first; the main window shows once it is gone.
-            if (shown.size() == 1 && shown.first().size == MainWindowSize)
-                return shown.first().id;
-            QTest::qWait(100);
-        }
-        return {};
+        return false;
     }
 
     void click(const QString& window, QPoint at)
@@ -172,21 +160,30 @@ private Q_SLOTS:
         Desktop desktop(home.path());
         QVERIFY2(desktop.isUp(), "Xvfb did not start");
         desktop.start(root.filePath(u"usr/bin/tonquill"_s));
-        const QString main = desktop.waitForMainWindow(20);
-        QVERIFY2(!main.isEmpty(), "the main window did not appear within 20 s (after the splash)");
+        // The splash comes first; the main window shows once it is gone.
+        QString main;
+        QVERIFY2(desktop.waitFor(
+                     [&](const QList<Window>& shown) {
+                         main = shown.size() == 1 && shown.first().size == MainWindowSize ? shown.first().id
+                                                                                          : QString();
+                         return !main.isEmpty();
+                     },
+                     20),
+                 "the main window did not appear within 20 s (after the splash)");
+        const auto dialogShown = [](const QList<Window>& shown) { return shown.size() == 2; };
+        const auto dialogGone = [](const QList<Window>& shown) { return shown.size() == 1; };
 
         desktop.click(main, LoadSamplesButton);
-        const QString question = desktop.waitForNewWindow({main}, 10);
-        QVERIFY2(!question.isEmpty(), "the question about opening the sample folder did not appear");
+        QVERIFY2(desktop.waitFor(dialogShown, 10),
+                 "the question about opening the sample folder did not appear");
         desktop.keys({u"Escape"_s}); // No: open nothing
-        QVERIFY2(desktop.waitForNewWindow({main}, 1).isEmpty(), "the question did not close on Escape");
+        QVERIFY2(desktop.waitFor(dialogGone, 10), "the question did not close on Escape");
 
         desktop.click(main, OutputFolderBox);
         desktop.keys({u"ctrl+a"_s});
         desktop.type(out.path() + u'/');
         desktop.click(main, StartConvertingButton);
-        const QString done = desktop.waitForNewWindow({main}, 120);
-        QVERIFY2(!done.isEmpty(), "\"Done.\" did not come within 120 s");
+        QVERIFY2(desktop.waitFor(dialogShown, 120), "\"Done.\" did not come within 120 s");
         desktop.keys({u"Return"_s});
 
         const QStringList wavs = QDir(samples).entryList(QDir::Files);
