@@ -486,7 +486,7 @@ private Q_SLOTS:
                  qPrintable(message));
     }
 
-    void goodRunReplacesTheEarlierMp3AndLeavesNothingHidden()
+    void outputFromBeforeTheRunIsReplaced()
     {
         Batch batch;
         batch.add(u"x.wav"_s);

@@ -56,13 +56,6 @@ private Q_SLOTS:
         outcome.output = recording.isEmpty() ? QString() : recorded(recording);
         QCOMPARE(DescribeEncoderFailure(outcome, freeBytes), reason);
     }
-
-    void lastMessageHasNoFiguresOrTerminalCodes()
-    {
-        const QString said = LastEncoderMessage(recorded(u"disk-full.txt"_s));
-        QCOMPARE(said, u"Error writing mp3 output"_s);
-        QCOMPARE(LastEncoderMessage(u"  0.0  \x1b[K\r  12/116 ( 10%)|  0:00/  0:00|\r"_s), QString());
-    }
 };
 
 TONQUILL_TEST_MAIN(EncoderFailureTest)

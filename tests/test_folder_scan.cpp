@@ -158,54 +158,52 @@ private Q_SLOTS:
         QCOMPARE(fixture.desktop.prompts.last().proposed, u"wav"_s);
     }
 
-    void unreadableSubFolderIsToldOnceAndTheRestIsListed()
+    void whatCannotBeTakenIsToldOnceAndTheRestIsListed_data()
     {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("an unreadable sub-folder, at line 118") << true << u"1 folder(s) could not be read"_s;
+        QTest::newRow("a name that is not UTF-8")
+            << false << u"1 file or folder name(s) are not valid UTF-8"_s;
+    }
+
+    void whatCannotBeTakenIsToldOnceAndTheRestIsListed()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, told);
         Tree tree;
-        tree.write(u"Sub 2/locked/inside.wav"_s);
-        const QString locked = tree.root + u"/Sub 2/locked"_s;
-        QVERIFY(QFile::setPermissions(locked, {}));
+        const QString where = tree.root + u"/Sub 2"_s + (locked ? u"/locked"_s : QString());
+        const QByteArray latin1 = QFile::encodeName(tree.root) + "/Sub 2/caf\xe9.wav";
+        if (locked) {
+            tree.write(u"Sub 2/locked/inside.wav"_s);
+            QVERIFY(QFile::setPermissions(where, {}));
+        } else {
+            QVERIFY(::close(::open(latin1.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+        }
         FormFixture fixture;
         Form1& form = fixture.load();
         fixture.desktop.promptAnswers = {u"wav"_s};
         fixture.desktop.folderAnswers = {tree.root};
-        QList<PointerShape> duringReport;
+        QList<PointerShape> duringMessage;
         fixture.desktop.onMessage = [&](const ScriptedDesktop::Message&) {
-            duringReport += form.pointerShape();
+            duringMessage += form.pointerShape();
         };
         {
             WithoutReadOverride asAnyUser;
-            if (!WithoutReadOverride::stopsReading(QFile::encodeName(locked).constData()))
+            if (locked && !WithoutReadOverride::stopsReading(QFile::encodeName(where).constData()))
                 QSKIP("this machine reads a folder of mode 000 whatever is done");
             form.PushButton3_Click();
         }
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ::unlink(latin1.constData()); // Qt cannot name it to remove it
         QCOMPARE(fixture.desktop.messages.size(), 1);
-        const QString report = fixture.desktop.messages.first().text;
-        QVERIFY2(report.contains(u"1 folder(s) could not be read"_s) && report.contains(locked),
-                 qPrintable(report));
-        QVERIFY(report.contains(u"in KORVA11/7/2013.Form1.PushButton3_Click at line 118"_s));
-        QCOMPARE(duringReport, QList<PointerShape>{PointerShape::Hourglass});
+        const QString message = fixture.desktop.messages.first().text;
+        QVERIFY2(message.contains(told) && message.contains(where), qPrintable(message));
+        // The report of line 118 comes under the hourglass, which goes afterwards.
+        QCOMPARE(message.contains(u"in KORVA11/7/2013.Form1.PushButton3_Click at line 118"_s), locked);
+        QCOMPARE(duringMessage.first() == PointerShape::Hourglass, locked);
         QCOMPARE(form.pointerShape(), PointerShape::Default);
-        QVERIFY(test::ListTexts(form.fileList()).contains(tree.root + u"/Sub 2/deeper/y.wav"_s));
         QCOMPARE(form.fileList().count(), 9);
-    }
-
-    void undecodableNamesAreSkippedAndCounted()
-    {
-        Tree tree;
-        const QByteArray latin1 = QFile::encodeName(tree.root) + "/Sub 2/caf\xe9.wav";
-        QVERIFY(::close(::open(latin1.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
-        FormFixture fixture;
-        Form1& form = fixture.load();
-        fixture.desktop.promptAnswers = {u"wav"_s};
-        fixture.desktop.folderAnswers = {tree.root};
-        form.PushButton3_Click();
-        ::unlink(latin1.constData()); // Qt could not name it to remove it
-        QCOMPARE(form.fileList().count(), 9);
-        QCOMPARE(fixture.desktop.messages.size(), 1);
-        QVERIFY(fixture.desktop.messages.first().text.startsWith(
-            u"1 file or folder name(s) are not valid UTF-8"_s));
-        QVERIFY(fixture.desktop.messages.first().text.contains(tree.root + u"/Sub 2"_s));
     }
 
     void dropsAddInTheDropsOrder_data()

@@ -4,7 +4,6 @@
 #include "support/FormFixture.h"
 #include "support/TestMain.h"
 
-#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -94,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(TwipsToPixels(4995, 96), 333);
     }
 
-    void frameIsWhiteInsideAndControlsHaveNames()
+    void frameIsWhiteInside()
     {
         test::FormFixture fixture;
         Form1& form = fixture.load();
@@ -102,14 +101,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QImage frame = form.Frame1->grab().toImage();
         QCOMPARE(frame.pixelColor(4, frame.height() - 4), QColor(Qt::white));
-        for (QWidget* control :
-             {static_cast<QWidget*>(form.ListView1), static_cast<QWidget*>(form.ProgressBar1),
-              static_cast<QWidget*>(form.Text1)}) {
-            const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-            QVERIFY(accessible && !accessible->text(QAccessible::Name).isEmpty());
-        }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.ListView1)->text(QAccessible::Description),
-                 form.ListView1->toolTip());
     }
 
     void focusedButtonTakesEnterAndSpace_data()

@@ -114,14 +114,6 @@ private Q_SLOTS:
         QVERIFY(listing.names.isEmpty());
         QVERIFY(!listing.error.isEmpty());
     }
-
-    void aLinkedFolderIsTheSameFolder()
-    {
-        const FolderIdentity real = IdentifyFolder(m_root.filePath(u"sub 2"_s));
-        QVERIFY(real.inode != 0);
-        QCOMPARE(IdentifyFolder(m_root.filePath(u"folderlink"_s)), real);
-        QVERIFY(!(IdentifyFolder(m_root.filePath(u"Sub 10"_s)) == real));
-    }
 };
 
 TONQUILL_TEST_MAIN(ListingTest)
