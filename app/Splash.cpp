@@ -62,18 +62,13 @@ int Splash::px(int value) const
     return TwipsToPixels(value, logicalDpiX());
 }
 
-int Splash::twips(int pixels) const
-{
-    return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpiX()));
-}
-
 bool Splash::preparePicture(const QString& picturePath)
 {
     setWindowTitle(u"Tonquill"_s);
     if (!Image1.load(picturePath))
         return false;
-    const int w = twips(Image1.width());
-    const int h = twips(Image1.height());
+    const int w = PixelsToTwips(Image1.width(), logicalDpiX());
+    const int h = PixelsToTwips(Image1.height(), logicalDpiX());
     // The picture keeps its size at the top; the strip below shows white.
     Image1Geometry = QRect(0, 0, Image1.width(), Image1.height() + px(StripBelowPicture));
     setFixedSize(Image1.width(), Image1Geometry.height());

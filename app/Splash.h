@@ -37,7 +37,6 @@ protected:
 
 private:
     [[nodiscard]] int px(int twips) const;
-    [[nodiscard]] int twips(int pixels) const;
 
     SettingsStore& m_settings;
 };

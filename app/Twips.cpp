@@ -9,4 +9,9 @@ int TwipsToPixels(int twips, double logicalDpi)
     return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
 }
 
+int PixelsToTwips(int pixels, double logicalDpi)
+{
+    return static_cast<int>(std::lround(pixels * 1440.0 / logicalDpi));
+}
+
 } // namespace tonquill

@@ -4,5 +4,6 @@ namespace tonquill {
 
 // 1440 twips to the inch, so 15 twips a pixel at 96 dots per inch.
 [[nodiscard]] int TwipsToPixels(int twips, double logicalDpi);
+[[nodiscard]] int PixelsToTwips(int pixels, double logicalDpi);
 
 } // namespace tonquill
