@@ -1,17 +1,14 @@
 #include "convert/BatchConversion.h"
 
 #include "convert/BatchReport.h"
-#include "convert/EarlierOutput.h"
 #include "convert/EncoderFailure.h"
 #include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"
 #include "convert/OutputChecks.h"
 #include "convert/OutputNames.h"
-#include "convert/SoundLength.h"
 #include "sys/PathHelpers.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -27,19 +24,17 @@ QString missingEncoderMessage(const EncoderLookup& lookup)
                EncoderFileName(), lookup.searched.join(u'\n'));
 }
 
+QString missingGuardMessage(const QString& applicationDir)
+{
+    return u"Tonquill's encode helper \"%1\" is missing from %2, so nothing was converted.\n\n"
+           "Reinstall Tonquill and try again."_s.arg(GuardFileName(), applicationDir);
+}
+
 QString formationFailure(int label)
 {
     if (label == 114)
         return u"its path has no \".\", so no MP3 name could be formed"_s;
     return u"skipped after the error at line %1"_s.arg(label);
-}
-
-std::optional<qint64> freeSpaceOf(const QString& outputPath)
-{
-    const QStorageInfo storage(QFileInfo(outputPath).absolutePath());
-    if (!storage.isValid())
-        return std::nullopt;
-    return storage.bytesAvailable();
 }
 
 } // namespace
@@ -70,6 +65,11 @@ void BatchConversion::run()
     }
     if (encoder.path.isEmpty()) {
         showPlain(missingEncoderMessage(encoder), MessageIcon::Warning);
+        return;
+    }
+    m_guardPath = FindGuard(m_applicationDir);
+    if (m_guardPath.isEmpty()) {
+        showPlain(missingGuardMessage(m_applicationDir), MessageIcon::Warning);
         return;
     }
 
@@ -106,26 +106,33 @@ void BatchConversion::run()
         }
 
         QString reason = u"stopped by the error at line 120"_s;
-        trap.assign(120, reason, [&] { return convertItem(command, input, output); });
+        QString written = output;
+        trap.assign(120, reason, [&] { return convertItem(command, input, written, names); });
         // The program is being asked to end: start no further encoder and say nothing.
         if (m_abandoned)
             return;
-        if (reason.isEmpty()) {
-            names.markWritten(output);
-            report.succeed();
-        } else {
+        if (!reason.isEmpty()) {
             report.fail(input, reason);
+            continue;
         }
+        names.markWritten(written);
+        if (written == output)
+            report.succeed();
+        else
+            report.rename(input, QFileInfo(written).fileName());
     }
     trap.step(124, [&] { m_hooks.setHourglass(false); });
     trap.step(126, [&] { m_hooks.setProgress(0.0); });
     trap.step(128, [&] {
-        showPlain(report.message(), report.allSucceeded() ? MessageIcon::None : MessageIcon::Warning);
+        const MessageIcon icon = !report.allSucceeded() ? MessageIcon::Warning
+                                 : report.anyRenamed()  ? MessageIcon::Information
+                                                        : MessageIcon::None;
+        showPlain(report.message(), icon);
     });
 }
 
-QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input,
-                                     const QString& output)
+QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input, QString& output,
+                                     const OutputNames& names)
 {
     for (const QString& path : {input, output}) {
         if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
@@ -138,33 +145,41 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (IsSameFile(input, output))
         return u"its MP3 would replace the file itself"_s;
 
-    EarlierOutput earlier(output);
-    if (!earlier.isSafe())
-        return u"the earlier \"%1\" could not be set aside, so it was left untouched"_s.arg(output);
-    const RunOutcome outcome = RunAndWait(command, 0);
-    if (outcome.end == RunOutcome::End::Abandoned) {
+    GuardedRun run = runGuarded(command, input, output);
+    QString describedAs = output;
+    if (run.verdict && run.verdict->kind == EncodeVerdict::Kind::NameRefused) {
+        // The drive refuses a character that the input's own drive took:
+        // write the MP3 with "_" in its place, and say so at the end.
+        const QString safe = names.pick(ReplaceRefusedCharacters(output, m_style));
+        if (safe != output && CheckPathLength(safe).isEmpty()) {
+            GuardedRun renamed = runGuarded(
+                EncoderCommand(command.program, EncoderArguments(input, safe), input, safe, m_style), input,
+                safe);
+            if (!renamed.verdict || renamed.verdict->kind != EncodeVerdict::Kind::NameRefused)
+                output = describedAs = safe;
+            run = std::move(renamed);
+        }
+    }
+    if (!run.verdict)
+        return DescribeGuardFailure(run.outcome);
+    return DescribeFailure(*run.verdict, run.encoderText, describedAs);
+}
+
+BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& encoder, const QString& input,
+                                                        const QString& output)
+{
+    GuardedRun run;
+    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output), 0);
+    // The program is being asked to end: the guard goes on and settles alone.
+    if (run.outcome.end == RunOutcome::End::Abandoned) {
         m_abandoned = true;
-        earlier.leaveAsIs();
-        return DescribeEncoderFailure(outcome, std::nullopt);
+        return run;
     }
-    const bool exitedCleanly = outcome.end == RunOutcome::End::Exited && outcome.result == 0;
-    // Success is a non-empty file that this run wrote; the earlier one is
-    // out of the way, so whatever lies under the name now is this run's.
-    const bool written = QFileInfo(output).isFile() && QFileInfo(output).size() > 0;
-    const bool cutShort = exitedCleanly && written && IsCutShort(input, output);
-    if (exitedCleanly && written && !cutShort) {
-        earlier.dropEarlier();
-        return {};
-    }
-    const std::optional<qint64> freeBytes = freeSpaceOf(output);
-    earlier.restoreEarlier();
-    if (exitedCleanly) {
-        if (freeBytes && *freeBytes < FullDiskBytes)
-            return u"the disk is full"_s;
-        return cutShort ? u"the encoder stopped before the end of the file"_s
-                        : u"the encoder wrote no MP3 file"_s;
-    }
-    return DescribeEncoderFailure(outcome, freeBytes);
+    const QByteArray log = run.outcome.output.toLocal8Bit();
+    const ParsedLog parsed = ParseGuardLog(std::string_view(log.constData(), std::size_t(log.size())));
+    run.verdict = parsed.verdict;
+    run.encoderText = QString::fromLocal8Bit(parsed.encoderText.data(), qsizetype(parsed.encoderText.size()));
+    return run;
 }
 
 } // namespace tonquill

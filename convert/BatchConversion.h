@@ -1,5 +1,7 @@
 #pragma once
 
+#include "convert/EncodeVerdict.h"
+#include "convert/OutputNames.h"
 #include "convert/RunAndWait.h"
 #include "sys/Desktop.h"
 #include "sys/PathStyle.h"
@@ -30,8 +32,18 @@ public:
     void run();
 
 private:
-    [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input,
-                                      const QString& output);
+    struct GuardedRun {
+        RunOutcome outcome;
+        std::optional<EncodeVerdict> verdict;
+        QString encoderText;
+    };
+
+    // Why the item was not converted, or the empty text; output becomes the
+    // name the MP3 was written under when the drive refused the first.
+    [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input, QString& output,
+                                      const OutputNames& names);
+    [[nodiscard]] GuardedRun runGuarded(const ProcessCommand& encoder, const QString& input,
+                                        const QString& output);
     void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;
 
     Desktop& m_desktop;
@@ -39,6 +51,7 @@ private:
     BatchHooks m_hooks;
     QString m_applicationDir;
     PathStyle m_style;
+    QString m_guardPath;
     bool m_abandoned = false;
 };
 

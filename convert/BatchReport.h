@@ -6,24 +6,28 @@
 namespace tonquill {
 
 // What one run tells the user at its end: "Done." alone only when every file
-// was converted, otherwise which files were not and why.
+// was converted under its own name, otherwise which files got another name
+// and which could not be converted, and why.
 class BatchReport {
 public:
     void succeed() { ++m_attempted; }
     void fail(const QString& input, const QString& reason);
+    // The input was converted, but written as writtenAs because the output
+    // drive could not hold its name.
+    void rename(const QString& input, const QString& writtenAs);
 
     [[nodiscard]] bool allSucceeded() const { return m_failed.isEmpty(); }
-    [[nodiscard]] int attempted() const { return m_attempted; }
-    [[nodiscard]] int failed() const { return static_cast<int>(m_failed.size()); }
+    [[nodiscard]] bool anyRenamed() const { return !m_renamed.isEmpty(); }
     [[nodiscard]] QString message() const;
 
 private:
-    struct Failed {
+    struct Entry {
         QString input;
-        QString reason;
+        QString text;
     };
     int m_attempted = 0;
-    QList<Failed> m_failed;
+    QList<Entry> m_renamed;
+    QList<Entry> m_failed;
 };
 
 } // namespace tonquill

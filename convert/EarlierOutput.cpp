@@ -1,82 +1,119 @@
 #include "convert/EarlierOutput.h"
 
-#include "sys/PathHelpers.h"
+#include <cstdint>
+#include <cstdio>
 
-#include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <filesystem>
-#include <system_error>
-
-using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
 
 namespace tonquill {
 
 namespace {
 
-QString unusedHiddenName(const QFileInfo& output)
+// Enough of the name to recognise it; a file system's limit is 255 bytes or
+// 255 UTF-16 units, far above the hidden name's length.
+constexpr std::size_t NameUnitsKept = 64;
+
+std::uint64_t fnv1a(const fs::path::string_type& text)
 {
-    for (;;) {
-        const QString candidate = output.absolutePath() + u"/."_s + output.fileName() + u".tonquill-kept-"_s +
-                                  QString::number(QRandomGenerator::global()->generate(), 36);
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
-            return candidate;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const auto unit : text) {
+        hash ^= std::uint64_t(unit);
+        hash *= 1099511628211ull;
     }
+    return hash;
 }
 
-void removeRegularFile(const QString& path)
+// The name's beginning, not cut inside a UTF-8 sequence or a UTF-16 pair.
+fs::path::string_type shortened(fs::path::string_type name)
+{
+    if (name.size() <= NameUnitsKept)
+        return name;
+    std::size_t end = NameUnitsKept;
+    if constexpr (sizeof(name[0]) == 1) {
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+    } else if ((name[end] & 0xFC00) == 0xDC00) {
+        --end;
+    }
+    name.resize(end);
+    return name;
+}
+
+bool isFileOrLink(fs::file_type type)
+{
+    return type == fs::file_type::regular || type == fs::file_type::symlink;
+}
+
+fs::file_type typeAt(const fs::path& path)
 {
     std::error_code error;
-    const fs::path target = ToFilesystemPath(path);
-    if (fs::is_regular_file(fs::symlink_status(target, error)))
-        fs::remove(target, error);
+    return fs::symlink_status(path, error).type();
 }
 
 } // namespace
 
-EarlierOutput::EarlierOutput(QString outputPath)
-    : m_outputPath(std::move(outputPath))
+EarlierOutput::EarlierOutput(fs::path output)
+    : m_output(std::move(output))
+    , m_hidden(HiddenPathFor(m_output))
+{
+}
+
+fs::path EarlierOutput::HiddenPathFor(const fs::path& output)
+{
+    const fs::path::string_type name = output.filename().native();
+    char tag[17];
+    std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(fnv1a(name)));
+    fs::path hidden = output.parent_path() / fs::path(".");
+    hidden += shortened(name);
+    hidden += ".tonquill-kept-";
+    hidden += tag;
+    return hidden;
+}
+
+bool EarlierOutput::hasLeftover() const
+{
+    return isFileOrLink(typeAt(m_hidden));
+}
+
+bool EarlierOutput::isBusy() const
+{
+    return FileLock::IsHeldElsewhere(m_output) || FileLock::IsHeldElsewhere(m_hidden);
+}
+
+fs::file_type EarlierOutput::typeUnderName() const
+{
+    return typeAt(m_output);
+}
+
+std::error_code EarlierOutput::setAside()
+{
+    if (!isFileOrLink(typeUnderName()))
+        return {};
+    // The lock moves with the file, so the hidden file counts as live at once.
+    FileLock lock = FileLock::OnExisting(m_output);
+    std::error_code error;
+    fs::rename(m_output, m_hidden, error);
+    if (!error)
+        m_keptLock = std::move(lock);
+    return error;
+}
+
+void EarlierOutput::drop()
 {
     std::error_code error;
-    // Only a regular file is an earlier result; a folder or a link under that
-    // name is left alone for the encoder to fail on.
-    if (!fs::is_regular_file(fs::symlink_status(ToFilesystemPath(m_outputPath), error)))
-        return;
-    const QString kept = unusedHiddenName(QFileInfo(m_outputPath));
-    fs::rename(ToFilesystemPath(m_outputPath), ToFilesystemPath(kept), error);
-    if (error)
-        m_safe = false;
-    else
-        m_keptPath = kept;
+    if (hasLeftover())
+        fs::remove(m_hidden, error);
+    m_keptLock = {};
 }
 
-EarlierOutput::~EarlierOutput()
+void EarlierOutput::restore()
 {
-    // A run that ends without a verdict (an exception) counts as failed.
-    if (!m_settled)
-        restoreEarlier();
-}
-
-void EarlierOutput::dropEarlier()
-{
-    m_settled = true;
-    if (!m_keptPath.isEmpty())
-        removeRegularFile(m_keptPath);
-}
-
-void EarlierOutput::restoreEarlier()
-{
-    m_settled = true;
-    if (!m_safe)
-        return;
-    if (m_keptPath.isEmpty()) {
-        removeRegularFile(m_outputPath);
-        return;
-    }
-    // A rename replaces whatever the failed run left under the name in one step.
     std::error_code error;
-    fs::rename(ToFilesystemPath(m_keptPath), ToFilesystemPath(m_outputPath), error);
+    if (hasLeftover())
+        fs::rename(m_hidden, m_output, error); // replaces what the run wrote in one step
+    else if (typeAt(m_output) == fs::file_type::regular)
+        fs::remove(m_output, error);
+    m_keptLock = {};
 }
 
 } // namespace tonquill

@@ -1,39 +1,48 @@
 #pragma once
 
-#include <QString>
+#include "convert/FileLock.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace tonquill {
 
-// An MP3 that lies under the output name before the encoder runs. It is moved
-// aside to a hidden name in the same folder (a rename: no copy, no extra
-// space, also on a full disk), so the encoder never truncates it. A good run
-// drops it; a failed run gets it back byte for byte, and what the failed run
-// wrote goes.
+// What lies under the output name before the encoder runs. A file or a link
+// is moved aside to a hidden name in the same folder (a rename: no copy, no
+// space needed, also on a full disk; a link is moved, not followed), so the
+// encoder never writes into it or through it. A good run drops it; a failed
+// run gets it back, and what the failed run wrote goes.
+//
+// The hidden name follows from the output name alone and fits every file
+// system's name limit, so a run that was cut off before it could settle (a
+// power loss) leaves a file that the next run of the same name finds.
 class EarlierOutput {
 public:
-    explicit EarlierOutput(QString outputPath);
-    ~EarlierOutput();
-    EarlierOutput(const EarlierOutput&) = delete;
-    EarlierOutput& operator=(const EarlierOutput&) = delete;
+    explicit EarlierOutput(std::filesystem::path output);
 
-    // False when an earlier file is there and could not be moved aside; the
-    // encoder must not run then.
-    [[nodiscard]] bool isSafe() const { return m_safe; }
-    [[nodiscard]] const QString& keptPath() const { return m_keptPath; }
+    [[nodiscard]] static std::filesystem::path HiddenPathFor(const std::filesystem::path& output);
 
-    // The run succeeded: the earlier file is no longer needed.
-    void dropEarlier();
-    // The run failed: remove what it wrote and put the earlier file back.
-    void restoreEarlier();
-    // The program is ending with the encoder still at work: leave both as
-    // they are, since the encoder may yet finish its file.
-    void leaveAsIs() { m_settled = true; }
+    // A hidden file from an earlier run lies beside the output name.
+    [[nodiscard]] bool hasLeftover() const;
+    // Another copy of Tonquill is encoding into this name right now.
+    [[nodiscard]] bool isBusy() const;
+
+    // What lies under the name now; links are not followed.
+    [[nodiscard]] std::filesystem::file_type typeUnderName() const;
+    // Moves a file or a link under the name aside; anything else there (a
+    // folder, a FIFO, a socket, a device) stays where it is.
+    [[nodiscard]] std::error_code setAside();
+
+    // The new MP3 stands: the hidden file is no longer needed.
+    void drop();
+    // The new MP3 failed: the hidden file goes back under the name, replacing
+    // what the run wrote; with nothing hidden, what the run wrote is removed.
+    void restore();
 
 private:
-    QString m_outputPath;
-    QString m_keptPath;
-    bool m_safe = true;
-    bool m_settled = false;
+    std::filesystem::path m_output;
+    std::filesystem::path m_hidden;
+    FileLock m_keptLock;
 };
 
 } // namespace tonquill

@@ -17,6 +17,12 @@ ProcessCommand EncoderCommand(const QString& encoderPath, const QString& argumen
             {u"-h"_s, ProtectLeadingDash(input, style), ProtectLeadingDash(output, style)}};
 }
 
+ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder, const QString& input,
+                              const QString& output)
+{
+    return {encoder.text, guardPath, QStringList{input, output, encoder.program} + encoder.arguments};
+}
+
 QString ProtectLeadingDash(const QString& path, PathStyle style)
 {
     if (!path.startsWith(u'-'))

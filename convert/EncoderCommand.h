@@ -21,6 +21,11 @@ struct ProcessCommand {
                                             const QString& input, const QString& output,
                                             PathStyle style = NativePathStyle);
 
+// The encoder's command as the guard takes it: guard WAV MP3 ENCODER ARGUMENTS.
+// The encoder still gets its arguments unchanged; the text stays the encoder's.
+[[nodiscard]] ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder,
+                                            const QString& input, const QString& output);
+
 // The encoder reads "-name" as an option and "-" as standard input; a relative
 // path that starts with a dash is handed over as "./-name" instead.
 [[nodiscard]] QString ProtectLeadingDash(const QString& path, PathStyle style = NativePathStyle);

@@ -1,6 +1,10 @@
 #include "convert/EncoderFailure.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +20,44 @@ bool isProgress(const QString& line)
     static const QRegularExpression header(u"^(kbps|Frame|Writing LAME Tag|ReplayGain|WARNING: ReplayGain|"
                                            "high to be stored)"_s);
     return figures.match(line).hasMatch() || header.match(line).hasMatch();
+}
+
+QString kindOfFile(int type)
+{
+    switch (std::filesystem::file_type(type)) {
+    case std::filesystem::file_type::directory:
+        return u"folder"_s;
+    case std::filesystem::file_type::fifo:
+        return u"FIFO"_s;
+    case std::filesystem::file_type::socket:
+        return u"socket"_s;
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return u"device"_s;
+    default:
+        return u"special file"_s;
+    }
+}
+
+QString whyNotCreated(int error)
+{
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return u"the output folder cannot be written"_s;
+    if (error == ENOSPC || error == EDQUOT)
+        return u"the disk is full"_s;
+    return u"the MP3 file could not be created (%1)"_s.arg(qt_error_string(error));
+}
+
+QString whyEncoderFailed(const EncodeVerdict& verdict, const QString& encoderText)
+{
+    const QString said = LastEncoderMessage(encoderText);
+    if (said.startsWith(u"Error writing mp3 output"_s))
+        return u"the disk is full"_s;
+    if (said.startsWith(u"Can't init outfile"_s))
+        return u"the output folder cannot be written"_s;
+    if (said.isEmpty())
+        return u"the encoder failed with exit code %1"_s.arg(verdict.code);
+    return u"the encoder failed: %1"_s.arg(said);
 }
 
 } // namespace
@@ -41,27 +83,58 @@ QString LastEncoderMessage(const QString& output)
     return messages.last();
 }
 
-QString DescribeEncoderFailure(const RunOutcome& outcome, std::optional<qint64> freeBytes)
+QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText, const QString& output)
+{
+    using Kind = EncodeVerdict::Kind;
+    const QString name = QFileInfo(output).fileName();
+    const bool diskFull = verdict.freeBytes && *verdict.freeBytes < quint64(FullDiskBytes);
+    switch (verdict.kind) {
+    case Kind::Converted:
+        return {};
+    case Kind::EncoderUnstarted:
+        return u"the encoder could not be started (%1)"_s.arg(qt_error_string(verdict.code));
+    case Kind::EncoderCrashed:
+        return u"the encoder crashed"_s;
+    case Kind::EncoderFailed:
+        return diskFull ? u"the disk is full"_s : whyEncoderFailed(verdict, encoderText);
+    case Kind::NoOutput:
+        return diskFull ? u"the disk is full"_s : u"the encoder wrote no MP3 file"_s;
+    case Kind::CutShort:
+        return diskFull ? u"the disk is full"_s : u"the encoder stopped before the end of the file"_s;
+    case Kind::NameRefused:
+        return u"the output drive cannot hold the name \"%1\""_s.arg(name);
+    case Kind::NameTooLong:
+        return u"the name \"%1\" is too long for the output drive"_s.arg(name);
+    case Kind::CannotCreate:
+        return whyNotCreated(verdict.code);
+    case Kind::NotAFile:
+        return u"\"%1\" in the output folder is a %2, so it was left alone"_s.arg(name,
+                                                                                  kindOfFile(verdict.code));
+    case Kind::NotSetAside:
+        return u"the earlier \"%1\" could not be set aside (%2), so it was left untouched"_s.arg(
+            output, qt_error_string(verdict.code));
+    case Kind::Busy:
+        return u"\"%1\" is being written by another conversion right now"_s.arg(name);
+    }
+    return {};
+}
+
+QString DescribeGuardFailure(const RunOutcome& outcome)
 {
     using End = RunOutcome::End;
     switch (outcome.end) {
     case End::FailedToStart:
-        return u"the encoder could not be started (%1)"_s.arg(outcome.startError);
+        return u"Tonquill's encode helper could not be started (%1)"_s.arg(outcome.startError);
     case End::Crashed:
-        return u"the encoder crashed"_s;
+        return u"the encode was stopped before it could end"_s;
     case End::Abandoned:
         return u"the encoder was left running"_s;
     case End::Exited:
         break;
     }
     const QString said = LastEncoderMessage(outcome.output);
-    if ((freeBytes && *freeBytes < FullDiskBytes) || said.startsWith(u"Error writing mp3 output"_s))
-        return u"the disk is full"_s;
-    if (said.startsWith(u"Can't init outfile"_s))
-        return u"the output folder cannot be written"_s;
-    if (said.isEmpty())
-        return u"the encoder failed with exit code %1"_s.arg(outcome.result);
-    return u"the encoder failed: %1"_s.arg(said);
+    return said.isEmpty() ? u"Tonquill's encode helper failed with exit code %1"_s.arg(outcome.result)
+                          : u"Tonquill's encode helper failed: %1"_s.arg(said);
 }
 
 } // namespace tonquill

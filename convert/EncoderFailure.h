@@ -1,10 +1,9 @@
 #pragma once
 
+#include "convert/EncodeVerdict.h"
 #include "convert/RunAndWait.h"
 
 #include <QString>
-
-#include <optional>
 
 namespace tonquill {
 
@@ -15,9 +14,12 @@ inline constexpr qint64 FullDiskBytes = 256 * 1024;
 // the last line that is a message, or the empty text.
 [[nodiscard]] QString LastEncoderMessage(const QString& output);
 
-// Why a run that produced no MP3 failed, as a plain sentence for the final
-// report. freeBytes is the free space of the output folder's file system,
-// read before anything the run wrote was removed.
-[[nodiscard]] QString DescribeEncoderFailure(const RunOutcome& outcome, std::optional<qint64> freeBytes);
+// Why an encode did not give its MP3, as a plain sentence for the final
+// report. encoderText is what the encoder printed; output the MP3's path.
+[[nodiscard]] QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText,
+                                      const QString& output);
+
+// Why a run of the guard itself ended without a verdict.
+[[nodiscard]] QString DescribeGuardFailure(const RunOutcome& outcome);
 
 } // namespace tonquill

@@ -9,13 +9,34 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString EncoderFileName()
+namespace {
+
+QString executableName(const QString& base)
 {
 #if defined(Q_OS_WIN)
-    return u"lame.exe"_s;
+    return base + u".exe"_s;
 #else
-    return u"lame"_s;
+    return base;
 #endif
+}
+
+} // namespace
+
+QString EncoderFileName()
+{
+    return executableName(u"lame"_s);
+}
+
+QString GuardFileName()
+{
+    return executableName(u"tonquill-encode"_s);
+}
+
+QString FindGuard(const QString& applicationDir)
+{
+    const QString beside = BesideProgram(applicationDir, GuardFileName());
+    const QFileInfo info(beside);
+    return info.isFile() && info.isExecutable() ? beside : QString();
 }
 
 EncoderLookup FindEncoder(const QString& applicationDir)

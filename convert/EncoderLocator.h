@@ -15,4 +15,9 @@ struct EncoderLookup {
 // The encoder beside the program first, then on PATH.
 [[nodiscard]] EncoderLookup FindEncoder(const QString& applicationDir);
 
+// The program that runs each encode and sees it to its end; it belongs to
+// Tonquill and is looked for beside the program only. Empty when missing.
+[[nodiscard]] QString GuardFileName();
+[[nodiscard]] QString FindGuard(const QString& applicationDir);
+
 } // namespace tonquill

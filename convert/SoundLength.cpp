@@ -1,7 +1,10 @@
 #include "convert/SoundLength.h"
 
-#include <QFile>
-#include <QtEndian>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
+#include <vector>
 
 namespace tonquill {
 
@@ -10,95 +13,140 @@ namespace {
 // An MP3 may run a little past its WAV (encoder delay and padding), never
 // this much short of it.
 constexpr double ShortfallSeconds = 0.1;
+constexpr std::size_t Mp3BlockBytes = 64 * 1024;
+// 320 kbit/s at 32 kHz with padding, rounded up.
+constexpr std::size_t LargestFrameBytes = 2048;
 
-quint32 le32(const char* p)
+std::uint32_t le32(const unsigned char* p)
 {
-    return qFromLittleEndian<quint32>(p);
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+// The length in bytes and in seconds of the MPEG-1/2/2.5 layer III frame
+// whose header starts at h; a length of 0 when h is no such header.
+struct Frame {
+    std::size_t bytes = 0;
+    double seconds = 0;
+};
+
+Frame readFrameHeader(const unsigned char* h)
+{
+    static constexpr int bitrates[2][15] = {
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}};
+    static constexpr int rates[4][3] = {
+        {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    const int version = (h[1] >> 3) & 3; // 0: 2.5, 2: 2, 3: 1
+    const int layer = (h[1] >> 1) & 3;   // 1: layer III
+    const int bitrateIndex = h[2] >> 4;
+    const int rateIndex = (h[2] >> 2) & 3;
+    if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0 || version == 1 || layer != 1 || bitrateIndex == 0 ||
+        bitrateIndex == 15 || rateIndex == 3)
+        return {};
+    const bool mpeg1 = version == 3;
+    const int rate = rates[version][rateIndex];
+    const int bytes = (mpeg1 ? 144000 : 72000) * bitrates[mpeg1][bitrateIndex] / rate + ((h[2] >> 1) & 1);
+    return {std::size_t(bytes), double(mpeg1 ? 1152 : 576) / rate};
 }
 
 } // namespace
 
-std::optional<double> WavSeconds(const QString& path)
+std::optional<double> WavSeconds(const std::filesystem::path& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         return std::nullopt;
-    const qint64 fileSize = file.size();
-    char head[12];
-    if (file.read(head, 12) != 12 || QByteArray(head + 8, 4) != "WAVE")
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(path, error);
+    if (error)
         return std::nullopt;
-    quint32 byteRate = 0;
-    char chunk[8];
-    while (file.read(chunk, 8) == 8) {
-        const QByteArray id(chunk, 4);
-        const quint32 size = le32(chunk + 4);
+    std::array<unsigned char, 12> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), 12) ||
+        std::string_view(reinterpret_cast<const char*>(head.data()) + 8, 4) != "WAVE")
+        return std::nullopt;
+    std::uint32_t byteRate = 0;
+    std::array<unsigned char, 8> chunk{};
+    while (file.read(reinterpret_cast<char*>(chunk.data()), 8)) {
+        const std::string_view id(reinterpret_cast<const char*>(chunk.data()), 4);
+        const std::uint32_t size = le32(chunk.data() + 4);
+        const std::streamoff body = file.tellg();
         if (id == "fmt ") {
-            const QByteArray fmt = file.read(qMin<qint64>(size, 16));
-            if (fmt.size() < 12)
+            std::array<unsigned char, 12> fmt{};
+            if (size < 12 || !file.read(reinterpret_cast<char*>(fmt.data()), 12))
                 return std::nullopt;
-            byteRate = le32(fmt.constData() + 8);
-            file.seek(file.pos() - fmt.size());
+            byteRate = le32(fmt.data() + 8);
         } else if (id == "data") {
             // RF64 and streamed files give no usable size here; the file does.
-            const qint64 available = fileSize - file.pos();
-            const qint64 bytes = size == 0xffffffffu ? available : qMin<qint64>(size, available);
+            const std::uint64_t available = fileSize - std::uint64_t(body);
+            const std::uint64_t bytes =
+                size == 0xffffffffu ? available : std::min<std::uint64_t>(size, available);
             return byteRate ? std::optional<double>(double(bytes) / byteRate) : std::nullopt;
         }
-        if (!file.seek(file.pos() + size + (size & 1)))
+        if (!file.seekg(body + std::streamoff(size) + std::streamoff(size & 1)))
             return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<double> Mp3Seconds(const QString& path)
+std::optional<double> Mp3Seconds(const std::filesystem::path& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype size = bytes.size();
+    std::vector<unsigned char> block(Mp3BlockBytes);
+    // Bytes of the file before block[0], and how many of block are filled.
+    std::uint64_t blockStart = 0;
+    std::size_t filled = 0;
+    const auto fill = [&](std::uint64_t from) {
+        file.clear();
+        file.seekg(std::streamoff(from));
+        file.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size()));
+        blockStart = from;
+        filled = std::size_t(file.gcount());
+    };
 
-    qsizetype at = 0;
-    if (size >= 10 && bytes.startsWith("ID3")) {
-        const qsizetype tag =
-            (data[6] & 0x7f) << 21 | (data[7] & 0x7f) << 14 | (data[8] & 0x7f) << 7 | (data[9] & 0x7f);
-        at = 10 + tag + ((data[5] & 0x10) ? 10 : 0);
+    fill(0);
+    std::uint64_t at = 0;
+    if (filled >= 10 && std::string_view(reinterpret_cast<const char*>(block.data()), 3) == "ID3") {
+        const std::uint64_t tag = std::uint64_t(block[6] & 0x7f) << 21 |
+                                  std::uint64_t(block[7] & 0x7f) << 14 | std::uint64_t(block[8] & 0x7f) << 7 |
+                                  std::uint64_t(block[9] & 0x7f);
+        at = 10 + tag + ((block[5] & 0x10) ? 10 : 0);
     }
 
-    static const int bitrates[2][15] = {{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-                                        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}};
-    static const int rates[4][3] = {
-        {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
     double seconds = 0;
-    int frames = 0;
-    while (at + 4 <= size) {
-        const uchar* h = data + at;
-        const int version = (h[1] >> 3) & 3; // 0: 2.5, 2: 2, 3: 1
-        const int layer = (h[1] >> 1) & 3;   // 1: layer III
-        const int bitrateIndex = h[2] >> 4;
-        const int rateIndex = (h[2] >> 2) & 3;
-        if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0 || version == 1 || layer != 1 || bitrateIndex == 0 ||
-            bitrateIndex == 15 || rateIndex == 3)
+    bool anyFrame = false;
+    for (;;) {
+        // Refill before a frame could run past the block, unless the block
+        // already reaches the end of the file: only then is a frame cut off.
+        const bool blockReachesEnd = filled < block.size();
+        if (!blockReachesEnd && at + LargestFrameBytes > blockStart + filled)
+            fill(at);
+        if (at < blockStart || at + 4 > blockStart + filled)
             break;
-        const bool mpeg1 = version == 3;
-        const int rate = rates[version][rateIndex];
-        const int length =
-            (mpeg1 ? 144000 : 72000) * bitrates[mpeg1][bitrateIndex] / rate + ((h[2] >> 1) & 1);
-        if (at + length > size)
-            break; // a frame cut off by the end of the file
-        seconds += double(mpeg1 ? 1152 : 576) / rate;
-        ++frames;
-        at += length;
+        const Frame frame = readFrameHeader(block.data() + (at - blockStart));
+        if (frame.bytes == 0 || at + frame.bytes > blockStart + filled)
+            break; // not a frame, or a frame cut off by the end of the file
+        seconds += frame.seconds;
+        anyFrame = true;
+        at += frame.bytes;
     }
-    return frames > 0 ? std::optional<double>(seconds) : std::nullopt;
+    return anyFrame ? std::optional<double>(seconds) : std::nullopt;
 }
 
-bool IsCutShort(const QString& wavPath, const QString& mp3Path)
+bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3)
 {
-    const std::optional<double> wav = WavSeconds(wavPath);
-    const std::optional<double> mp3 = Mp3Seconds(mp3Path);
-    return wav && mp3 && *mp3 < *wav - ShortfallSeconds;
+    const std::optional<double> wavLength = WavSeconds(wav);
+    const std::optional<double> mp3Length = Mp3Seconds(mp3);
+    return wavLength && mp3Length && *mp3Length < *wavLength - ShortfallSeconds;
+}
+
+bool IsComplete(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+{
+    const std::optional<double> wavLength = WavSeconds(wav);
+    const std::optional<double> mp3Length = Mp3Seconds(mp3);
+    return wavLength && mp3Length && *mp3Length >= *wavLength - ShortfallSeconds;
 }
 
 } // namespace tonquill

@@ -1,21 +1,25 @@
 #pragma once
 
-#include <QString>
-
+#include <filesystem>
 #include <optional>
 
 namespace tonquill {
 
 // Seconds of sound in a RIFF/RF64 WAV file, from its format and the data the
 // file really holds; nullopt when the header cannot be read.
-[[nodiscard]] std::optional<double> WavSeconds(const QString& path);
+[[nodiscard]] std::optional<double> WavSeconds(const std::filesystem::path& path);
 
 // Seconds covered by the whole MPEG audio frames at the start of an MP3 file
-// (after an ID3v2 tag); nullopt when it holds no MPEG audio frame.
-[[nodiscard]] std::optional<double> Mp3Seconds(const QString& path);
+// (after an ID3v2 tag); nullopt when it holds no MPEG audio frame. The file is
+// read as a stream, a block at a time.
+[[nodiscard]] std::optional<double> Mp3Seconds(const std::filesystem::path& path);
 
 // True when the MP3 plainly ends before its WAV does. The encoder does not
 // check its last writes, so on a full disk it can exit 0 with a cut file.
-[[nodiscard]] bool IsCutShort(const QString& wavPath, const QString& mp3Path);
+[[nodiscard]] bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3);
+
+// True when the MP3's frames cover the whole WAV: an MP3 that an encode cut
+// off by a power loss or a kill left behind is not.
+[[nodiscard]] bool IsComplete(const std::filesystem::path& wav, const std::filesystem::path& mp3);
 
 } // namespace tonquill

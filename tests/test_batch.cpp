@@ -1,11 +1,14 @@
 #include "app/ErrorReport.h"
 #include "convert/BatchConversion.h"
+#include "convert/EarlierOutput.h"
 #include "convert/EncoderCommand.h"
 #include "support/EncoderFolder.h"
+#include "support/ExfatStick.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
 #include "sys/Failure.h"
+#include "sys/PathHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,25 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// MPEG-1 layer III frames at 128 kbit/s and 44.1 kHz, 26 ms each, lasting seconds.
+QByteArray mpegFrames(double seconds)
+{
+    const QByteArray frame = QByteArray::fromHex("fffb9000") + QByteArray(413, '\0');
+    return frame.repeated(int(seconds * 44100 / 1152) + 1);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // One run of "Start Converting" against the fake encoder, with the list,
 // the output folder box, the bar and the pointer recorded.
 struct Batch {
@@ -42,6 +64,7 @@ struct Batch {
     std::function<QString()> folderText = [this] { return folder; };
     QList<double> progress;
     QList<bool> hourglass;
+    std::optional<EnvOverride> pidEnv;
 
     QString wav(const QString& name, const WavFormat& format = {})
     {
@@ -86,6 +109,20 @@ struct Batch {
             runs += args;
         }
         return runs;
+    }
+    // Calls then once, as soon as the first encoder of the test has started.
+    void whenTheEncoderStarts(const std::function<void()>& then)
+    {
+        auto* poll = new QTimer;
+        pidEnv.emplace("FAKE_LAME_PIDFILE", QFile::encodeName(log.filePath(u"started.pid"_s)));
+        QObject::connect(poll, &QTimer::timeout, [this, poll, then] {
+            if (!QFile::exists(log.filePath(u"started.pid"_s)))
+                return;
+            poll->deleteLater();
+            poll->stop();
+            then();
+        });
+        poll->start(5);
     }
     QString lastMessage() const
     {
@@ -519,15 +556,130 @@ private Q_SLOTS:
         Batch batch;
         const QString a = batch.add(u"a.wav"_s);
         const QString b = batch.add(u"b.wav"_s);
-        QTimer::singleShot(50, [&] { batch.run(); });
+        batch.whenTheEncoderStarts([&] { batch.run(); });
         batch.run();
+        // The second run does not write into the MP3 that the first is writing.
         QStringList inputs;
         for (const QStringList& args : batch.encoderRuns())
             inputs += args.at(1);
-        QCOMPARE(inputs, (QStringList{a, a, b, b}));
-        QCOMPARE(batch.desktop.messageTexts(), (QStringList{u"Done."_s, u"Done."_s}));
+        QCOMPARE(inputs, (QStringList{a, b, b}));
+        QCOMPARE(batch.desktop.messageTexts(),
+                 (QStringList{u"Done.\n\n1 of 2 files could not be converted:\n"_s + a +
+                                  u": \"a.mp3\" is being written by another conversion right now"_s,
+                              u"Done."_s}));
         QCOMPARE(batch.progress, (QList<double>{50.0, 50.0, 100.0, 0.0, 100.0, 0.0}));
         QCOMPARE(batch.hourglass.last(), false);
+    }
+
+    void whatLiesUnderTheOutputNameIsKeptSafe_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a link, encode succeeds") << u"link"_s << false << u"song"_s;
+        QTest::newRow("a link, encode fails") << u"link"_s << true << u"song"_s;
+        QTest::newRow("a FIFO") << u"fifo"_s << false << u"song"_s;
+        QTest::newRow("an earlier MP3 with a 240-byte name") << u"file"_s << false << QString(236, u'n');
+    }
+
+    void whatLiesUnderTheOutputNameIsKeptSafe()
+    {
+        QFETCH(QString, under);
+        QFETCH(bool, fails);
+        QFETCH(QString, name);
+        EnvOverride fail("FAKE_LAME_FAIL_ON", fails ? "song" : "");
+        EnvOverride partial("FAKE_LAME_PARTIAL", "1");
+        Batch batch;
+        batch.add(name + u".wav"_s);
+        const QString mp3 = batch.out.filePath(name + u".mp3"_s);
+        const QString elsewhere = batch.in.filePath(u"elsewhere.mp3"_s);
+        writeFile(elsewhere, "an MP3 outside the output folder");
+        if (under == u"link"_s)
+            QVERIFY(QFile::link(elsewhere, mp3));
+        else if (under == u"fifo"_s)
+            QCOMPARE(::mkfifo(QFile::encodeName(mp3).constData(), 0600), 0);
+        else
+            writeFile(mp3, "an earlier MP3");
+        batch.run();
+
+        QCOMPARE(readAll(elsewhere), QByteArray("an MP3 outside the output folder"));
+        QCOMPARE(entriesOf(batch.out.path()), QStringList{name + u".mp3"_s});
+        if (under == u"fifo"_s) {
+            QVERIFY(batch.encoderRuns().isEmpty());
+            QVERIFY2(batch.lastMessage().endsWith(
+                         u"\"song.mp3\" in the output folder is a FIFO, so it was left alone"_s),
+                     qPrintable(batch.lastMessage()));
+        } else if (fails) {
+            QCOMPARE(QFileInfo(mp3).symLinkTarget(), elsewhere);
+        } else {
+            QVERIFY(!QFileInfo(mp3).isSymLink());
+            QVERIFY(readAll(mp3).startsWith("ID3 fake"));
+            QCOMPARE(batch.lastMessage(), u"Done."_s);
+        }
+    }
+
+    void namesADriveCannotHoldOrTellApart_data()
+    {
+        QTest::addColumn<bool>("onExfat");
+        QTest::newRow("this drive") << false;
+        QTest::newRow("an exFAT stick") << true;
+    }
+
+    void namesADriveCannotHoldOrTellApart()
+    {
+        QFETCH(bool, onExfat);
+        Batch batch;
+        std::optional<ExfatStick> stick;
+        if (onExfat) {
+            stick.emplace();
+            if (!stick->isMounted())
+                QSKIP(qPrintable(u"No exFAT stick can be mounted here: "_s + stick->why()));
+            batch.folder = stick->path() + u'/';
+        }
+        batch.add(u"a/Song.wav"_s);
+        batch.add(u"b/song.wav"_s);
+        const QString live = batch.add(u"What? (Live).wav"_s);
+        batch.run();
+
+        const QString liveMp3 = onExfat ? u"What_ (Live).mp3"_s : u"What? (Live).mp3"_s;
+        QStringList written = entriesOf(batch.folder);
+        written.sort();
+        QCOMPARE(written, (QStringList{u"Song.mp3"_s, liveMp3, u"song (2).mp3"_s}));
+        QVERIFY(readAll(batch.folder + u"Song.mp3"_s).contains("a/Song.wav"));
+        QVERIFY(readAll(batch.folder + u"song (2).mp3"_s).contains("b/song.wav"));
+        QCOMPARE(
+            batch.lastMessage(),
+            onExfat ? u"Done.\n\n1 file was written under another name, because the output drive cannot hold "
+                      "its name:\n"_s +
+                          live + u": What_ (Live).mp3"_s
+                    : u"Done."_s);
+    }
+
+    // A run cut off by a power loss leaves its hidden file behind; the next
+    // run of that name settles it before its encoder starts. This run fails,
+    // so what it puts back shows how the leftover was settled.
+    void leftoverOfACutOffRunIsSettled_data()
+    {
+        QTest::addColumn<bool>("cutOffRunFinished");
+        QTest::newRow("the cut-off run had finished its MP3") << true;
+        QTest::newRow("the cut-off run left half an MP3") << false;
+    }
+
+    void leftoverOfACutOffRunIsSettled()
+    {
+        QFETCH(bool, cutOffRunFinished);
+        EnvOverride fail("FAKE_LAME_FAIL_ON", "song");
+        Batch batch;
+        batch.add(u"song.wav"_s);
+        const QString mp3 = batch.out.filePath(u"song.mp3"_s);
+        const QByteArray cutOffRuns = mpegFrames(cutOffRunFinished ? 0.5 : 0.2);
+        writeFile(mp3, cutOffRuns);
+        writeFile(QString::fromStdString(EarlierOutput::HiddenPathFor(ToFilesystemPath(mp3)).string()),
+                  "the MP3 from before the cut-off run");
+        batch.run();
+        QCOMPARE(readAll(mp3),
+                 cutOffRunFinished ? cutOffRuns : QByteArray("the MP3 from before the cut-off run"));
+        QCOMPARE(entriesOf(batch.out.path()), QStringList{u"song.mp3"_s});
     }
 };
 

@@ -4,6 +4,7 @@
 // its visible controls are used, through the mouse and the keyboard.
 #include "convert/SoundLength.h"
 #include "support/TestMain.h"
+#include "sys/PathHelpers.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -193,8 +194,8 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(mp3), qPrintable(mp3 + u" was not written"_s));
             const QString back = out.filePath(u"decoded.wav"_s);
             QCOMPARE(QProcess::execute(u"lame"_s, {u"--quiet"_s, u"--decode"_s, mp3, back}), 0);
-            const double expected = WavSeconds(QDir(samples).filePath(wav)).value_or(-1);
-            const double decoded = WavSeconds(back).value_or(-2);
+            const double expected = WavSeconds(ToFilesystemPath(QDir(samples).filePath(wav))).value_or(-1);
+            const double decoded = WavSeconds(ToFilesystemPath(back)).value_or(-2);
             QVERIFY2(qAbs(decoded - expected) < 0.06,
                      qPrintable(u"%1 decodes to %2 s, not %3 s"_s.arg(wav).arg(decoded).arg(expected)));
         }

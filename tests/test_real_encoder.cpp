@@ -4,6 +4,7 @@
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
+#include "sys/PathHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace {
 // Seconds of sound in a WAV file; -1 when it cannot be read.
 double wavSeconds(const QString& path)
 {
-    return WavSeconds(path).value_or(-1);
+    return WavSeconds(ToFilesystemPath(path)).value_or(-1);
 }
 
 struct RealRun {
@@ -133,11 +134,13 @@ private Q_SLOTS:
         whole.items = {melody};
         whole.run();
         const QString mp3 = whole.out.filePath(u"Little melody.mp3"_s);
-        QVERIFY(!IsCutShort(melody, mp3));
-        QVERIFY(qAbs(*Mp3Seconds(mp3) - *WavSeconds(melody)) < 0.2);
+        QVERIFY(!IsCutShort(ToFilesystemPath(melody), ToFilesystemPath(mp3)));
+        const std::optional<double> mp3Seconds = Mp3Seconds(ToFilesystemPath(mp3));
+        QVERIFY(mp3Seconds);
+        QVERIFY(qAbs(*mp3Seconds - wavSeconds(melody)) < 0.2);
         QFile cut(mp3);
         QVERIFY(cut.resize(cut.size() * 7 / 10));
-        QVERIFY(IsCutShort(melody, mp3));
+        QVERIFY(IsCutShort(ToFilesystemPath(melody), ToFilesystemPath(mp3)));
 
         // lame exits 0 when only its last writes fail; seen on a disk that fills up.
         RealRun full;

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -143,22 +144,53 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, RunOutcome::End::Crashed);
     }
 
-    void encoderOutlivesTheClosedWindow()
+    // Closing the window ends the program at once, and a killed program
+    // cannot wait at all: the guard sees the encode to its end either way.
+    void encoderOutlivesTheEndedProgram_data()
     {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("encodeFails");
+        QTest::newRow("window closed, encode succeeds") << u"close"_s << false;
+        QTest::newRow("window closed, encode fails") << u"close"_s << true;
+        QTest::newRow("program killed, encode succeeds") << u"stay"_s << false;
+        QTest::newRow("program killed, encode fails") << u"stay"_s << true;
+    }
+
+    void encoderOutlivesTheEndedProgram()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, encodeFails);
         EncoderFolder app;
         QTemporaryDir out;
-        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "1500");
-        QProcess helper;
-        helper.start(QStringLiteral(TONQUILL_CLOSE_DURING_RUN), {app.path(), wav, out.path() + u'/'});
-        QVERIFY(helper.waitForFinished(10000));
-        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(helper.exitCode(), 0);
+        const QString started = out.filePath(u"started"_s), go = out.filePath(u"go"_s);
+        EnvOverride pid("FAKE_LAME_PIDFILE", QFile::encodeName(started));
+        EnvOverride wait("FAKE_LAME_WAIT_FOR", QFile::encodeName(go));
+        EnvOverride fail("FAKE_LAME_FAIL_ON", encodeFails ? "in.wav" : "");
+        EnvOverride partial("FAKE_LAME_PARTIAL", "1");
         const QString mp3 = out.filePath(u"in.mp3"_s);
-        QVERIFY2(!QFile::exists(mp3), "the program should end before the encoder is done");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mp3) && QFile(mp3).size() > 0, 10000);
-        QDirIterator leftovers(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files,
-                               QDirIterator::Subdirectories);
-        QVERIFY2(!leftovers.hasNext(), "the encoder's log was left behind");
+        QFile earlier(mp3);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier MP3") > 0);
+        earlier.close();
+
+        QProcess program;
+        program.start(QStringLiteral(TONQUILL_CLOSE_DURING_RUN), {app.path(), wav, out.path() + u'/', end});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+        if (end == u"stay"_s)
+            program.kill();
+        QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 10000);
+        const auto hidden = [&] {
+            return QDir(out.path()).entryList({u".in.mp3.*"_s}, QDir::Hidden | QDir::Files);
+        };
+        QCOMPARE(hidden().size(), 1);
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_VERIFY_WITH_TIMEOUT(hidden().isEmpty(), 10000);
+        QFile result(mp3);
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll().startsWith("ID3 fake"), !encodeFails);
+        QDirIterator logs(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files,
+                          QDirIterator::Subdirectories);
+        QVERIFY2(!logs.hasNext(), "the encoder's log was left behind");
     }
 };
 

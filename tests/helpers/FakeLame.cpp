@@ -9,6 +9,7 @@
 //   FAKE_LAME_SILENT_ON inputs containing this text exit 0 and write nothing
 //   FAKE_LAME_HANG_ON  inputs containing this text sleep until killed
 //   FAKE_LAME_PIDFILE  the run writes its process id there
+//   FAKE_LAME_WAIT_FOR wait until this file exists (at most 30 s) before writing
 // It writes a small fake MP3 to its last argument.
 #include <chrono>
 #include <csignal>
@@ -56,6 +57,9 @@ int main(int argc, char* argv[])
     const std::string output = argv[argc - 1];
     if (const char* sleep = env("FAKE_LAME_SLEEP_MS"))
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(sleep)));
+    if (const char* go = env("FAKE_LAME_WAIT_FOR"))
+        for (int waited = 0; access(go, F_OK) != 0 && waited < 30000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (matches("FAKE_LAME_HANG_ON", input))
         for (;;)
             pause();

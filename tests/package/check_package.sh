@@ -16,7 +16,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 app=usr/lib/tonquill
-for path in usr/bin/tonquill $app/tonquill $app/HAND-M.CUR $app/x/o.cjs $app/lame \
+for path in usr/bin/tonquill $app/tonquill $app/tonquill-encode $app/HAND-M.CUR $app/x/o.cjs $app/lame \
     usr/share/applications/org.marlowick.Tonquill.desktop \
     usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.marlowick.Tonquill.svg \

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "convert/EncodeVerdict.h"
+#include "convert/SpawnAndWait.h"
+
+#include <filesystem>
+
+namespace tonquill {
+
+// One encode, seen to its end by a process of its own (tonquill-encode), so
+// that closing or killing Tonquill mid-encode still leaves under the output
+// name the new complete MP3 or, when the encode failed, the earlier file, and
+// nothing hidden. In order: what a cut-off run left is settled; the earlier
+// file or link is set aside; the output file is created, which tells whether
+// the drive takes its name; the encoder runs with its arguments unchanged;
+// its result is judged and the earlier file dropped or put back.
+[[nodiscard]] EncodeVerdict GuardEncode(const std::filesystem::path& wav, const std::filesystem::path& mp3,
+                                        const NativeArguments& encoder);
+
+// Success is an exit code of 0 and a non-empty MP3 that is not plainly
+// shorter than its WAV.
+[[nodiscard]] EncodeVerdict JudgeEncode(const ProcessEnd& end, const std::filesystem::path& wav,
+                                        const std::filesystem::path& mp3);
+
+} // namespace tonquill

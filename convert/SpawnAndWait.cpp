@@ -1,0 +1,113 @@
+#include "convert/SpawnAndWait.h"
+
+#include <cerrno>
+
+#if defined(_WIN32)
+#include <process.h>
+#include <string>
+#else
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
+namespace tonquill {
+
+#if defined(_WIN32)
+
+namespace {
+
+// _wspawnv joins the arguments with blanks and the child's C runtime splits
+// them again, so each is quoted the way that runtime reads quotes.
+std::wstring quoteArgument(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
+        return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L'"';
+}
+
+} // namespace
+
+ProcessEnd SpawnAndWait(const NativeArguments& arguments)
+{
+    std::vector<std::wstring> quoted;
+    for (const std::wstring& argument : arguments)
+        quoted.push_back(quoteArgument(argument));
+    std::vector<const wchar_t*> argv;
+    for (const std::wstring& argument : quoted)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    const intptr_t code = _wspawnv(_P_WAIT, arguments.front().c_str(), argv.data());
+    if (code == -1)
+        return {ProcessEnd::How::Unstarted, errno};
+    return {ProcessEnd::How::Exited, static_cast<int>(code)};
+}
+
+void IgnoreGroupSignals() {}
+
+#else
+
+namespace {
+constexpr int GroupSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
+}
+
+ProcessEnd SpawnAndWait(const NativeArguments& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : GroupSignals)
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return {ProcessEnd::How::Unstarted, started};
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return {ProcessEnd::How::Unstarted, errno};
+    }
+    if (WIFSIGNALED(status))
+        return {ProcessEnd::How::Signalled, WTERMSIG(status)};
+    return {ProcessEnd::How::Exited, WEXITSTATUS(status)};
+}
+
+void IgnoreGroupSignals()
+{
+    for (const int signal : GroupSignals)
+        std::signal(signal, SIG_IGN);
+}
+
+#endif
+
+} // namespace tonquill
