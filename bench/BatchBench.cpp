@@ -1,5 +1,8 @@
 // 200 short WAV files through the batch driver with the real encoder, against
-// the same 200 "lame -h" commands run back to back by a plain loop.
+// the same 200 "lame -h" commands run back to back by a plain loop. Each file
+// of the batch is encoded under a guard process of its own, so that closing
+// or killing Tonquill mid-encode loses nothing; its start is most of what the
+// batch adds, and half-second files make that share as large as it gets.
 #include "BenchSupport.h"
 #include "convert/BatchConversion.h"
 
@@ -115,6 +118,10 @@ int main(int argc, char* argv[])
     QFile::link(lame, work.filePath(QStringLiteral("real/lame")));
     const QString nullEncoder = QStringLiteral(NULL_ENCODER);
     QFile::link(nullEncoder, work.filePath(QStringLiteral("null/lame")));
+    // Each encode runs under Tonquill's guard, as in the real program.
+    for (const char* folder : {"real", "null"})
+        QFile::link(QStringLiteral(ENCODE_GUARD),
+                    work.filePath(QLatin1String(folder) + QStringLiteral("/tonquill-encode")));
     QStringList inputs;
     for (int i = 0; i < Files; ++i) {
         inputs += work.filePath(QStringLiteral("in/take %1.wav").arg(i));
@@ -157,8 +164,8 @@ int main(int argc, char* argv[])
                 QStringLiteral("ms (target at most 5)"));
     printFigure(QStringLiteral("processor time, batch against plain loop (median ratio)"), median(cpuRatios),
                 QString());
-    printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.05) %s\n",
-           ratio, Rounds, ratio <= 1.05 ? "OK" : "MISSED");
+    printf("batch against plain loop: ratio %.3f, median of %d paired rounds (target at most 1.25) %s\n",
+           ratio, Rounds, ratio <= 1.25 ? "OK" : "MISSED");
 
     // The same with an encoder that does nothing: what the driver adds per
     // file, without the encoding's own variation.
