@@ -1,5 +1,8 @@
 #include "convert/InputCheck.h"
 
+#include "convert/WavHeader.h"
+#include "sys/PathHelpers.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,10 +20,18 @@ QString CheckWavInput(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return u"it cannot be read (%1)"_s.arg(file.errorString());
-    const QByteArray head = file.read(12);
-    const bool riff = head.startsWith("RIFF") || head.startsWith("RF64") || head.startsWith("BW64");
-    if (head.size() < 12 || !riff || head.mid(8, 4) != "WAVE")
+    switch (ReadWavHeader(ToFilesystemPath(path)).verdict) {
+    case WavVerdict::Readable:
+        return {};
+    case WavVerdict::NotWav:
         return u"it is not a WAV file"_s;
+    case WavVerdict::Damaged:
+        return u"its WAV header is damaged"_s;
+    case WavVerdict::NoAudio:
+        return u"it holds no audio"_s;
+    case WavVerdict::NeverCompleted:
+        return u"its header was never completed (the recording was not closed properly)"_s;
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "convert/SoundLength.h"
 
-#include <array>
+#include "convert/WavHeader.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string_view>
@@ -16,12 +17,6 @@ constexpr double ShortfallSeconds = 0.1;
 constexpr std::size_t Mp3BlockBytes = 64 * 1024;
 // 320 kbit/s at 32 kHz with padding, rounded up.
 constexpr std::size_t LargestFrameBytes = 2048;
-
-std::uint32_t le32(const unsigned char* p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
 
 // The length in bytes and in seconds of the MPEG-1/2/2.5 layer III frame
 // whose header starts at h; a length of 0 when h is no such header.
@@ -54,39 +49,10 @@ Frame readFrameHeader(const unsigned char* h)
 
 std::optional<double> WavSeconds(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const WavReading reading = ReadWavHeader(path);
+    if (reading.verdict != WavVerdict::Readable)
         return std::nullopt;
-    std::error_code error;
-    const auto fileSize = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    std::array<unsigned char, 12> head{};
-    if (!file.read(reinterpret_cast<char*>(head.data()), 12) ||
-        std::string_view(reinterpret_cast<const char*>(head.data()) + 8, 4) != "WAVE")
-        return std::nullopt;
-    std::uint32_t byteRate = 0;
-    std::array<unsigned char, 8> chunk{};
-    while (file.read(reinterpret_cast<char*>(chunk.data()), 8)) {
-        const std::string_view id(reinterpret_cast<const char*>(chunk.data()), 4);
-        const std::uint32_t size = le32(chunk.data() + 4);
-        const std::streamoff body = file.tellg();
-        if (id == "fmt ") {
-            std::array<unsigned char, 12> fmt{};
-            if (size < 12 || !file.read(reinterpret_cast<char*>(fmt.data()), 12))
-                return std::nullopt;
-            byteRate = le32(fmt.data() + 8);
-        } else if (id == "data") {
-            // RF64 and streamed files give no usable size here; the file does.
-            const std::uint64_t available = fileSize - std::uint64_t(body);
-            const std::uint64_t bytes =
-                size == 0xffffffffu ? available : std::min<std::uint64_t>(size, available);
-            return byteRate ? std::optional<double>(double(bytes) / byteRate) : std::nullopt;
-        }
-        if (!file.seekg(body + std::streamoff(size) + std::streamoff(size & 1)))
-            return std::nullopt;
-    }
-    return std::nullopt;
+    return ExpectedSeconds(reading.header);
 }
 
 std::optional<double> Mp3Seconds(const std::filesystem::path& path)

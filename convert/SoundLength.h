@@ -5,8 +5,8 @@
 
 namespace tonquill {
 
-// Seconds of sound in a RIFF/RF64 WAV file, from its format and the data the
-// file really holds; nullopt when the header cannot be read.
+// Seconds of sound in a RIFF/RF64 WAV file, as a decoder counts them;
+// nullopt when its header cannot be read or does not tell.
 [[nodiscard]] std::optional<double> WavSeconds(const std::filesystem::path& path);
 
 // Seconds covered by the whole MPEG audio frames at the start of an MP3 file

@@ -1,6 +1,7 @@
 #include "convert/BatchConversion.h"
 #include "convert/SoundLength.h"
 #include "support/EncoderFolder.h"
+#include "support/RecordedWavs.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
@@ -168,6 +169,29 @@ private Q_SLOTS:
         run.run();
         QVERIFY(!QFile::exists(run.out.filePath(u"noise.mp3"_s)));
         QVERIFY(run.desktop.messageTexts().first().contains(u"it is not a WAV file"_s));
+    }
+
+    void wavsThatRealToolsWroteEndRight()
+    {
+        RealRun run;
+        QStringList refusals;
+        int refused = 0;
+        for (const RecordedWav& wav : RecordedWavs()) {
+            run.items += RecordedWavPath(wav);
+            if (!wav.refusal.isEmpty()) {
+                refusals += run.items.last() + u": "_s + wav.refusal;
+                ++refused;
+            }
+        }
+        run.run();
+        QCOMPARE(run.desktop.messageTexts(),
+                 QStringList{u"Done.\n\n%1 of %2 files could not be converted:\n"_s.arg(refused).arg(
+                                 run.items.size()) +
+                             refusals.join(u'\n')});
+        for (const RecordedWav& wav : RecordedWavs()) {
+            const QString mp3 = run.out.filePath(QString::fromLatin1(wav.name).replace(u".wav"_s, u".mp3"_s));
+            QVERIFY2((QFileInfo(mp3).size() > 0) == wav.refusal.isEmpty(), wav.name);
+        }
     }
 };
 

@@ -1,0 +1,196 @@
+#include "convert/WavHeader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tonquill {
+
+namespace {
+
+constexpr std::uint16_t PcmFormat = 1;
+constexpr std::uint16_t FloatFormat = 3;
+constexpr std::uint16_t ALawFormat = 6;
+constexpr std::uint16_t MuLawFormat = 7;
+constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
+// More chunks than any writer puts before its audio: the rest is not a WAV.
+constexpr int MostChunks = 4096;
+
+std::uint16_t le16(const unsigned char* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+
+std::uint32_t le32(const unsigned char* p)
+{
+    return std::uint32_t(le16(p)) | std::uint32_t(le16(p + 2)) << 16;
+}
+
+std::uint64_t le64(const unsigned char* p)
+{
+    return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
+}
+
+std::string_view idOf(const unsigned char* p)
+{
+    return {reinterpret_cast<const char*>(p), 4};
+}
+
+// Sizes that writers put into a header whose length they did not know yet.
+bool isUnknownSize(std::uint32_t size)
+{
+    return size == 0xFFFFFFFF || size == 0x7FFFF000 || size == 0x80000000;
+}
+
+bool isSampleFormat(std::uint16_t format)
+{
+    return format == PcmFormat || format == FloatFormat || format == ALawFormat || format == MuLawFormat;
+}
+
+class ChunkFile {
+public:
+    explicit ChunkFile(const fs::path& path)
+        : m_file(path, std::ios::binary)
+    {
+        std::error_code error;
+        m_size = fs::file_size(path, error);
+        if (error)
+            m_size = 0;
+    }
+
+    [[nodiscard]] std::uint64_t size() const { return m_size; }
+
+    // count bytes at offset; none when the file holds fewer.
+    [[nodiscard]] std::vector<unsigned char> read(std::uint64_t offset, std::size_t count)
+    {
+        std::vector<unsigned char> bytes(count);
+        m_file.clear();
+        if (offset + count > m_size || !m_file.seekg(std::streamoff(offset)) ||
+            !m_file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count)))
+            bytes.clear();
+        return bytes;
+    }
+
+private:
+    std::ifstream m_file;
+    std::uint64_t m_size = 0;
+};
+
+void readFormat(WavHeader& header, const std::vector<unsigned char>& bytes)
+{
+    const unsigned char* fmt = bytes.data();
+    const std::size_t size = bytes.size();
+    header.format = le16(fmt);
+    header.channels = le16(fmt + 2);
+    header.sampleRate = le32(fmt + 4);
+    header.blockAlign = le16(fmt + 12);
+    const std::uint16_t extraBytes = size >= 18 ? le16(fmt + 16) : 0;
+    if (header.format == ExtensibleFormat && size >= 40 && extraBytes >= 22)
+        header.format = le16(fmt + 24); // the sub-format GUID begins with the format tag
+    else if (!isSampleFormat(header.format) && size >= 20 && extraBytes >= 2)
+        header.samplesPerBlock = le16(fmt + 18);
+}
+
+// An empty data chunk may be followed by other chunks; anything else after
+// it is audio that the header does not count.
+bool isChunkAt(ChunkFile& file, std::uint64_t offset)
+{
+    const std::vector<unsigned char> chunk = file.read(offset, 8);
+    if (chunk.empty())
+        return false;
+    const bool printable =
+        std::all_of(chunk.begin(), chunk.begin() + 4, [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+    return printable && offset + 8 + le32(chunk.data() + 4) <= file.size();
+}
+
+} // namespace
+
+WavReading ReadWavHeader(const fs::path& path)
+{
+    WavReading reading;
+    ChunkFile file(path);
+    const std::vector<unsigned char> head = file.read(0, 12);
+    if (head.empty())
+        return reading;
+    const std::string_view riff = idOf(head.data());
+    const bool rf64 = riff == "RF64" || riff == "BW64";
+    if ((riff != "RIFF" && !rf64) || idOf(head.data() + 8) != "WAVE")
+        return reading;
+
+    WavHeader& header = reading.header;
+    bool haveFormat = false, haveData = false;
+    std::uint32_t declaredSize = 0;
+    std::optional<std::uint64_t> ds64Data;
+    std::uint64_t at = 12;
+    for (int chunks = 0; chunks < MostChunks; ++chunks) {
+        const std::vector<unsigned char> chunk = file.read(at, 8);
+        if (chunk.empty())
+            break;
+        const std::string_view id = idOf(chunk.data());
+        const std::uint32_t size = le32(chunk.data() + 4);
+        const std::uint64_t body = at + 8;
+        if (id == "ds64") {
+            if (const std::vector<unsigned char> sizes = file.read(body, 16); !sizes.empty())
+                ds64Data = le64(sizes.data() + 8);
+        } else if (id == "fmt ") {
+            const std::vector<unsigned char> fmt = file.read(body, std::min<std::uint32_t>(size, 40));
+            if (size < 16 || fmt.empty())
+                break;
+            readFormat(header, fmt);
+            haveFormat = true;
+        } else if (id == "fact") {
+            if (const std::vector<unsigned char> count = file.read(body, 4); !count.empty())
+                header.factSamples = le32(count.data());
+        } else if (id == "data") {
+            haveData = true;
+            declaredSize = size;
+            const std::uint64_t available = file.size() - body;
+            const std::uint64_t length = rf64 && size == 0xFFFFFFFF && ds64Data ? *ds64Data : size;
+            const bool toTheEnd =
+                (rf64 ? size == 0xFFFFFFFF && !ds64Data : isUnknownSize(size)) || length > available;
+            header.audioOffset = body;
+            header.audioBytes = toTheEnd ? available : length;
+            if (haveFormat || toTheEnd)
+                break;
+        }
+        const std::uint64_t length = id == "data" ? header.audioBytes : size;
+        at = body + length + (length & 1);
+    }
+
+    if (!haveFormat)
+        reading.verdict = WavVerdict::Damaged;
+    else if (!haveData)
+        reading.verdict = WavVerdict::NoAudio;
+    else if (declaredSize == 0 && file.size() > header.audioOffset && !isChunkAt(file, header.audioOffset))
+        reading.verdict = WavVerdict::NeverCompleted;
+    else if (header.audioBytes < std::max<std::uint64_t>(1, header.blockAlign))
+        reading.verdict = WavVerdict::NoAudio;
+    else
+        reading.verdict = WavVerdict::Readable;
+    return reading;
+}
+
+std::optional<double> ExpectedSeconds(const WavHeader& header)
+{
+    if (header.sampleRate == 0 || header.blockAlign == 0)
+        return std::nullopt;
+    const std::uint64_t wholeBlocks = header.audioBytes / header.blockAlign;
+    if (isSampleFormat(header.format))
+        return double(wholeBlocks) / header.sampleRate;
+    // A fact count of 0 is a placeholder that a streaming writer never filled.
+    std::optional<std::uint64_t> samples;
+    if (header.factSamples && *header.factSamples > 0)
+        samples = header.factSamples;
+    if (header.samplesPerBlock > 0) {
+        const std::uint64_t inBlocks = wholeBlocks * header.samplesPerBlock;
+        samples = samples ? std::min(*samples, inBlocks) : inBlocks;
+    }
+    if (!samples)
+        return std::nullopt;
+    return double(*samples) / header.sampleRate;
+}
+
+} // namespace tonquill

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Records WAV files as real tools write them, for the tests of the WAV header
+# reader: sox, ffmpeg, arecord, libsndfile and Python's wave module. Each is
+# short, so the folder stays small; the test's table knows how long each was
+# made to last. Needs sox, ffmpeg, alsa-utils and python3; run it from anywhere.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+rm -f ./*.wav
+
+tone() { sox -n -r "$1" -c "$2" "${@:4}" synth "$3" sine 440; }
+ffmpeg_tone() { # rate channels seconds output options...
+    ffmpeg -hide_banner -loglevel error -f lavfi -i "sine=frequency=440:duration=$3:sample_rate=$1" \
+        -ac "$2" "${@:5}" -y "$4"
+}
+
+tone 8000 1 0.25 -b 16 sox-pcm16-mono-8k.wav
+tone 11025 2 0.25 -b 8 sox-pcm8-stereo-11k.wav
+tone 48000 2 0.1 -b 24 sox-pcm24-extensible-48k.wav
+ffmpeg_tone 96000 1 0.05 ffmpeg-pcm32-96k.wav -c:a pcm_s32le
+tone 8000 1 0.25 -e floating-point -b 32 sox-float32-8k.wav
+ffmpeg_tone 8000 1 0.25 ffmpeg-float64-8k.wav -c:a pcm_f64le
+tone 8000 1 0.25 -e u-law sox-ulaw-8k.wav
+tone 8000 1 0.25 -e a-law sox-alaw-8k.wav
+tone 8000 1 0.25 -e gsm-full-rate sox-gsm-8k.wav
+# ADPCM: ffmpeg fills the bytes-per-second field with a rounded figure.
+ffmpeg_tone 22050 2 1 ffmpeg-ima-adpcm-stereo.wav -c:a adpcm_ima_wav
+ffmpeg_tone 22050 2 1 ffmpeg-ms-adpcm-stereo.wav -c:a adpcm_ms
+ffmpeg_tone 8000 1 0.25 ffmpeg-bext.wav -c:a pcm_s16le -write_bext 1 -metadata description=Take
+ffmpeg_tone 8000 1 0.25 ffmpeg-rf64.wav -c:a pcm_s16le -rf64 always
+# libsndfile's metadata tool puts a LIST chunk after the data.
+tone 8000 1 0.25 -b 16 sndfile-list-after-data.wav
+sndfile-metadata-set --str-title "Odd" sndfile-list-after-data.wav
+
+# Streamed: written to a pipe, the size unknown when the header was written.
+tone 8000 1 0.25 -b 16 -t wav - | cat > sox-streamed-7ffff000.wav
+ffmpeg_tone 8000 1 0.25 pipe:1 -c:a pcm_s16le -f wav | cat > ffmpeg-streamed-ffffffff.wav
+arecord -q -D null -f S16_LE -r 8000 -c 1 -t wav - 2>/dev/null | head -c 4044 > arecord-streamed-80000000.wav || true
+
+# Cut off: half of a half-second file.
+tone 8000 1 0.5 -b 16 sox-truncated.wav
+truncate -s $((44 + 4000)) sox-truncated.wav
+# A recording whose program died before it closed the file: Python's wave
+# module writes the data size when it closes, and says 0 until then.
+python3 - <<'PY'
+import math, os, struct, wave
+w = wave.open("python-never-closed.wav", "wb")
+w.setnchannels(1); w.setsampwidth(2); w.setframerate(8000)
+w.writeframesraw(b"")
+w.writeframesraw(b"".join(struct.pack("<h", int(8000 * math.sin(i * 0.3))) for i in range(2000)))
+w._file.flush()
+os._exit(0)
+PY
+# A header and no audio at all.
+sox -n -r 8000 -c 1 -b 16 sox-header-only.wav synth 0.25 sine 440 trim 0 0
+
+# Not WAV files, though named so.
+tone 8000 1 0.25 -t flac sox-flac-named.wav
+tone 8000 1 0.25 -t aiff sox-aiff-named.wav
+ls -l ./*.wav

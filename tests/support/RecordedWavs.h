@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tonquill::test {
+
+// The WAV files that tests/data/wav/record.sh had real tools write: how long
+// each lasts as ffprobe decodes it (ADPCM fills up its last block, so those
+// run a little past the second they were made of), and why it must be
+// refused (empty: it converts).
+struct RecordedWav {
+    const char* name;
+    double seconds;
+    QString refusal;
+};
+
+inline QList<RecordedWav> RecordedWavs()
+{
+    using namespace Qt::StringLiterals;
+    const QString notWav = u"it is not a WAV file"_s;
+    return {
+        {"sox-pcm16-mono-8k.wav", 0.25, {}},
+        {"sox-pcm8-stereo-11k.wav", 0.25, {}},
+        {"sox-pcm24-extensible-48k.wav", 0.1, {}},
+        {"ffmpeg-pcm32-96k.wav", 0.05, {}},
+        {"sox-float32-8k.wav", 0.25, {}},
+        {"ffmpeg-float64-8k.wav", 0.25, {}},
+        {"sox-ulaw-8k.wav", 0.25, {}},
+        {"sox-alaw-8k.wav", 0.25, {}},
+        {"sox-gsm-8k.wav", 0.25, {}},
+        {"ffmpeg-ima-adpcm-stereo.wav", 1.014694, {}},
+        {"ffmpeg-ms-adpcm-stereo.wav", 1.009705, {}},
+        {"ffmpeg-bext.wav", 0.25, {}},
+        {"ffmpeg-rf64.wav", 0.25, {}},
+        {"sndfile-list-after-data.wav", 0.25, {}},
+        {"sox-streamed-7ffff000.wav", 0.25, {}},
+        {"ffmpeg-streamed-ffffffff.wav", 0.25, {}},
+        {"arecord-streamed-80000000.wav", 0.25, {}},
+        {"sox-truncated.wav", 0.25, {}},
+        {"python-never-closed.wav", 0.25,
+         u"its header was never completed (the recording was not closed properly)"_s},
+        {"sox-header-only.wav", 0, u"it holds no audio"_s},
+        {"sox-flac-named.wav", 0.25, notWav},
+        {"sox-aiff-named.wav", 0.25, notWav},
+    };
+}
+
+inline QString RecordedWavPath(const RecordedWav& wav)
+{
+    return QStringLiteral(TONQUILL_TEST_DATA "/wav/") + QLatin1StringView(wav.name);
+}
+
+} // namespace tonquill::test
