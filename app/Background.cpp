@@ -4,10 +4,11 @@
 
 namespace tonquill {
 
-void FillBackground(QWidget& widget, const QColor& colour)
+void FillBackground(QWidget& widget, const QColor& background, const QColor& text)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

@@ -1,9 +1,12 @@
 #include "app/CursorFile.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QtEndian>
+
+using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
@@ -16,7 +19,7 @@ constexpr quint16 CursorType = 2;
 constexpr quint16 IconType = 1;
 } // namespace
 
-std::optional<QCursor> LoadCursorFile(const QString& path)
+std::optional<QCursor> LoadCursorFile(const QString& path, qreal devicePixelRatio)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -40,8 +43,19 @@ std::optional<QCursor> LoadCursorFile(const QString& path)
     QImage image;
     if (!image.loadFromData(data, "ICO") || image.isNull())
         return std::nullopt;
-    return QCursor(QPixmap::fromImage(image), qBound(0, hotX, image.width() - 1),
-                   qBound(0, hotY, image.height() - 1));
+    const QPoint hotSpot(qBound(0, hotX, image.width() - 1), qBound(0, hotY, image.height() - 1));
+    if (devicePixelRatio <= 1.0)
+        return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+    // Whole multiples keep the hand's crisp edges; other ratios are smoothed.
+    const bool whole = qFuzzyCompare(devicePixelRatio, qRound(devicePixelRatio) * 1.0);
+    QPixmap scaled =
+        QPixmap::fromImage(image.scaled(image.size() * devicePixelRatio, Qt::IgnoreAspectRatio,
+                                        whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    // X11 places a cursor's hot spot in device pixels; Wayland and the other
+    // platforms take it in the window's own pixels and scale it themselves.
+    const qreal hotSpotScale = QGuiApplication::platformName() == u"xcb"_s ? devicePixelRatio : 1.0;
+    return QCursor(scaled, qRound(hotSpot.x() * hotSpotScale), qRound(hotSpot.y() * hotSpotScale));
 }
 
 } // namespace tonquill

@@ -85,7 +85,9 @@ void CenterForm(QWidget& window)
 }
 
 Form1::Form1(Form1Services services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Only the hints named here: without CustomizeWindowHint the platform adds
+    // its defaults, a maximise button that cannot grow a fixed-size window among them.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_services(std::move(services))
 {
@@ -102,7 +104,7 @@ int Form1::px(int twips) const
 void Form1::layOutControls()
 {
     setFixedSize(px(8040), px(4995));
-    FillBackground(*this, Qt::white);
+    FillBackground(*this, Qt::white, Qt::black);
     setFont(arialBold(9));
 
     ListView1 = new FileListView(m_fileList, this);
@@ -123,7 +125,7 @@ void Form1::layOutControls()
 
     Frame1 = new QGroupBox(u"Save Results To This Folder"_s, this);
     Frame1->setGeometry(px(120), px(3000), px(7800), px(810));
-    FillBackground(*Frame1, Qt::white);
+    FillBackground(*Frame1, Qt::white, Qt::black);
     // Owned by the frame; the style's own tint would make the inside off-white.
     auto* frameStyle = new PlainFrameStyle;
     frameStyle->setParent(Frame1);
@@ -141,6 +143,7 @@ void Form1::layOutControls()
         return b;
     };
     PushButton4 = button(Frame1, u"..."_s, {6960, 300, 600, 345});
+    PushButton4->setAccessibleName(u"Choose the output folder"_s);
     PushButton1 = button(this, u"Add WAV File(s)"_s, {120, 2040, 3840, 405});
     PushButton3 = button(this, u"Add All WAV File(s) In Folder"_s, {4080, 2040, 3840, 405});
     PushButton2 = button(this, u"Start Converting"_s, {120, 3930, 7800, 405});
@@ -289,7 +292,7 @@ void Form1::Form_Load()
         const QString cursorPath = BesideProgram(appDir, u"HAND-M.CUR"_s);
         if (!FileExists(cursorPath))
             return;
-        m_handCursor = LoadCursorFile(cursorPath);
+        m_handCursor = LoadCursorFile(cursorPath, devicePixelRatioF());
         if (!m_handCursor)
             qWarning("Tonquill: %s is not a cursor file; the arrow stands in for the hand",
                      qUtf8Printable(cursorPath));

@@ -11,6 +11,8 @@ int DrawHundred(double uniform)
 
 void MaybeOpenHomePage(Desktop& desktop, const QUrl& homePage)
 {
+    if (homePage.isEmpty())
+        return;
     const float seed = desktop.secondsSinceMidnight();
     if (DrawHundred(desktop.drawUniform(seed)) == 7)
         (void)desktop.openForViewing(homePage);

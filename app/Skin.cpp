@@ -29,12 +29,16 @@ void ApplySkin(QWidget& window, const QString& applicationDir)
     const QString skinPath = FindSkinFile(applicationDir);
     if (skinPath.isEmpty())
         return;
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    FillBackground(window, buttonFace);
+    // The button face and the text drawn on buttons come from one palette,
+    // so they stay apart under light, dark and high-contrast themes alike.
+    const QPalette theme = QApplication::palette();
+    const QColor buttonFace = theme.color(QPalette::Button);
+    const QColor buttonText = theme.color(QPalette::ButtonText);
+    FillBackground(window, buttonFace, buttonText);
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control) ||
             qobject_cast<QGroupBox*>(control) || qobject_cast<QLabel*>(control))
-            FillBackground(*control, buttonFace);
+            FillBackground(*control, buttonFace, buttonText);
     }
     SkinFramework SkinFramework1;
     const bool loaded = SkinFramework1.LoadSkin(skinPath, QString());

@@ -9,8 +9,11 @@
 
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QImage>
 #include <QPainter>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +33,16 @@ constexpr int CheckAboveBottom = 20;
 constexpr int LastPixelOffset = 10;
 constexpr int PastTheEdge = 10000;
 
+// A picture that stores no resolution of its own counts as 96 DPI, as on the
+// screens it was made for.
+double storedDpi(int dotsPerMeter)
+{
+    static const int unset = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+    if (dotsPerMeter <= 0 || dotsPerMeter == unset)
+        return 96.0;
+    return std::round(dotsPerMeter * 0.0254);
+}
+
 QString firstPicture(const QString& applicationDir)
 {
     const QString folder = BesideProgram(applicationDir, u"Splash"_s);
@@ -43,7 +56,7 @@ Splash::Splash(SettingsStore& settings)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_settings(settings)
 {
-    FillBackground(*this, Qt::white);
+    FillBackground(*this, Qt::white, Qt::black);
 
     Check1 = new QCheckBox(u"Hide this at next startup"_s, this);
     QFont font(u"Arial"_s);
@@ -52,9 +65,11 @@ Splash::Splash(SettingsStore& settings)
     Check1->setFont(font);
     // A check box fills with the button colour; the design's box is white.
     Check1->setBackgroundRole(QPalette::Window);
-    FillBackground(*Check1, Qt::white);
+    FillBackground(*Check1, Qt::white, Qt::black);
     Check1->setGeometry(px(CheckLeft), 0, px(CheckWidth), px(CheckHeight));
-    connect(Check1, &QCheckBox::clicked, this, &Splash::Check1_Click);
+    // Every change of the value is stored, also one made without a click
+    // (a screen reader's Toggle action, the keyboard).
+    connect(Check1, &QCheckBox::toggled, this, &Splash::Check1_Click);
 }
 
 int Splash::px(int value) const
@@ -65,13 +80,18 @@ int Splash::px(int value) const
 bool Splash::preparePicture(const QString& picturePath)
 {
     setWindowTitle(u"Tonquill"_s);
-    if (!Image1.load(picturePath))
+    QImage picture;
+    if (!picture.load(picturePath))
         return false;
-    const int w = PixelsToTwips(Image1.width(), logicalDpiX());
-    const int h = PixelsToTwips(Image1.height(), logicalDpiX());
+    // The picture's natural size follows the resolution stored in it, so one
+    // drawn with more pixels than its size shows them on a HiDPI screen.
+    const int w = PixelsToTwips(picture.width(), storedDpi(picture.dotsPerMeterX()));
+    const int h = PixelsToTwips(picture.height(), storedDpi(picture.dotsPerMeterY()));
+    Image1 = QPixmap::fromImage(picture);
+    Image1.setDevicePixelRatio(double(picture.width()) / px(w));
     // The picture keeps its size at the top; the strip below shows white.
-    Image1Geometry = QRect(0, 0, Image1.width(), Image1.height() + px(StripBelowPicture));
-    setFixedSize(Image1.width(), Image1Geometry.height());
+    Image1Geometry = QRect(0, 0, px(w), px(h + StripBelowPicture));
+    setFixedSize(Image1Geometry.size());
     Check1->move(px(CheckLeft), px(h + StripBelowPicture - CheckHeight - CheckAboveBottom));
     Line1 = QLine(0, 0, 0, px(PastTheEdge));
     Line2 = QLine(0, 0, px(PastTheEdge), 0);
@@ -84,6 +104,8 @@ bool Splash::preparePicture(const QString& picturePath)
 void Splash::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    // A picture with more pixels than the screen shows is scaled down smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(0, 0, Image1);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
     painter.drawLines(QList<QLine>{Line1, Line2, Line3, Line4});

@@ -1,3 +1,4 @@
+#include "app/CursorFile.h"
 #include "app/FileListView.h"
 #include "app/Twips.h"
 #include "convert/OutputFolder.h"
@@ -166,26 +167,50 @@ private Q_SLOTS:
         QVERIFY(broken.desktop.messages.isEmpty());
     }
 
+    // A screen with two device pixels to each of the window's gets the hand
+    // in twice the pixels, at the size the window sees.
+    void handGrowsWithTheScreensPixelRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+        QTest::newRow("1.5x") << 1.5;
+    }
+
+    void handGrowsWithTheScreensPixelRatio()
+    {
+        QFETCH(double, ratio);
+        const std::optional<QCursor> hand = LoadCursorFile(QStringLiteral(TONQUILL_HAND_CURSOR), ratio);
+        QVERIFY(hand);
+        QCOMPARE(hand->pixmap().size(), QSize(32, 32) * ratio);
+        QCOMPARE(hand->pixmap().deviceIndependentSize(), QSizeF(32, 32));
+    }
+
     void homePageOpensOnlyWhenTheDrawIsSeven_data()
     {
         QTest::addColumn<double>("draw");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("n = 7 lower edge") << 0.06 << true;
-        QTest::newRow("n = 7 upper edge") << 0.0699 << true;
-        QTest::newRow("n = 8") << 0.07 << false;
-        QTest::newRow("n = 6") << 0.0599 << false;
-        QTest::newRow("n = 1") << 0.0 << false;
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("n = 7 lower edge") << 0.06 << true << true;
+        QTest::newRow("n = 7 upper edge") << 0.0699 << true << true;
+        QTest::newRow("n = 8") << 0.07 << false << true;
+        QTest::newRow("n = 6") << 0.0599 << false << true;
+        QTest::newRow("n = 1") << 0.0 << false << true;
+        QTest::newRow("n = 7, no home page built in") << 0.06 << false << false;
     }
 
     void homePageOpensOnlyWhenTheDrawIsSeven()
     {
         QFETCH(double, draw);
         QFETCH(bool, opens);
+        QFETCH(bool, configured);
         test::FormFixture fixture;
+        if (!configured)
+            fixture.homePage = QUrl();
         fixture.desktop.draw = draw;
         fixture.desktop.seconds = 45296.5f;
         fixture.load();
-        QCOMPARE(fixture.desktop.seeds, QList<float>{45296.5f});
+        QCOMPARE(fixture.desktop.seeds, configured ? QList<float>{45296.5f} : QList<float>{});
         QCOMPARE(fixture.desktop.opened.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(fixture.desktop.opened.first(), QUrl(u"https://www.example.org/"_s));

@@ -1,16 +1,71 @@
 #include "app/Skin.h"
+#include "app/Splash.h"
 #include "support/FormFixture.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace tonquill;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+// The lowest contrast of a text colour against a background, over every
+// stop of a gradient.
+double lowestContrast(const QColor& text, const QBrush& background)
+{
+    QList<QColor> colours{background.color()};
+    if (const QGradient* gradient = background.gradient()) {
+        colours.clear();
+        for (const QGradientStop& stop : gradient->stops())
+            colours += stop.second;
+    }
+    double lowest = 21.0;
+    for (const QColor& colour : colours) {
+        const double a = luminance(text), b = luminance(colour);
+        lowest = std::min(lowest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+    return lowest;
+}
+
+QPalette themePalette(const QString& name)
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    const auto set = [&](QColor window, QColor base, QColor text) {
+        for (auto role : {QPalette::Window, QPalette::Button})
+            palette.setColor(role, window);
+        palette.setColor(QPalette::Base, base);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, text);
+    };
+    if (name == u"dark"_s)
+        set(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee));
+    else if (name == u"high contrast"_s)
+        set(Qt::black, Qt::black, Qt::yellow);
+    return palette;
+}
+
+} // namespace
 
 class SkinTest : public QObject {
     Q_OBJECT
@@ -72,6 +127,52 @@ private Q_SLOTS:
         // The design's fonts stay, whatever the skin says.
         QVERIFY(!form.styleSheet().contains(QRegularExpression(u"\\bfont(-[a-z]+)?\\s*:"_s)));
         QCOMPARE(form.PushButton1->font().pointSizeF(), 11.25);
+    }
+
+    // Wherever the window or its skin fixes a background, the text on it
+    // stays readable under the user's theme: 4.5:1 at least (WCAG AA).
+    void everyTextStandsOutFromWhatItIsDrawnOn_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("skinned");
+        QTest::addColumn<QString>("control");
+        for (const QString& theme : {u"light"_s, u"dark"_s, u"high contrast"_s})
+            for (const bool skinned : {false, true})
+                for (const QString& control : {u"Frame1"_s, u"PushButton1"_s, u"PushButton2"_s,
+                                               u"PushButton4"_s, u"Text1"_s, u"ListView1"_s, u"splash box"_s})
+                    QTest::addRow("%s, %s, %s", qPrintable(theme), skinned ? "skinned" : "plain",
+                                  qPrintable(control))
+                        << theme << skinned << control;
+    }
+
+    void everyTextStandsOutFromWhatItIsDrawnOn()
+    {
+        QFETCH(QString, theme);
+        QFETCH(bool, skinned);
+        QFETCH(QString, control);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(themePalette(theme));
+        test::FormFixture fixture;
+        if (skinned) {
+            QVERIFY(QDir().mkpath(fixture.appDir.filePath(u"x"_s)));
+            QVERIFY(QFile::copy(QStringLiteral(TONQUILL_SKIN), fixture.appDir.filePath(u"x/o.cjs"_s)));
+        }
+        Form1& form = fixture.load();
+        Splash splash(fixture.settings);
+        QWidget* widget = control == u"splash box"_s ? static_cast<QWidget*>(splash.Check1)
+                                                     : form.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->ensurePolished();
+        // The roles each control draws its text and its background with.
+        auto roles = std::pair{QPalette::WindowText, QPalette::Window};
+        if (qobject_cast<QPushButton*>(widget))
+            roles = {QPalette::ButtonText, QPalette::Button};
+        else if (control == u"Text1"_s || control == u"ListView1"_s)
+            roles = {QPalette::Text, QPalette::Base};
+        const QPalette used = widget->palette();
+        const double ratio = lowestContrast(used.color(roles.first), used.brush(roles.second));
+        QApplication::setPalette(before);
+        QVERIFY2(ratio >= 4.5, qPrintable(u"contrast %1:1"_s.arg(ratio, 0, 'f', 2)));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "support/TestMain.h"
 #include "sys/SettingsStore.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,31 @@ private Q_SLOTS:
         QCOMPARE(stored, (QStringList{u"1"_s, u"0"_s}));
         QCOMPARE(folder.showAgain(), u"1"_s);
         QVERIFY(!folder.show());
+    }
+
+    // A screen reader's Toggle action, or any other change without a click.
+    void everyChangeOfTheBoxIsStored()
+    {
+        SplashFolder folder;
+        Splash splash(folder.settings);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(splash.Check1);
+        QVERIFY(box && box->actionInterface());
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(folder.showAgain(), u"1"_s);
+        splash.Check1->setChecked(false);
+        QCOMPARE(folder.showAgain(), u"0"_s);
+    }
+
+    // The picture that comes with Tonquill has twice the pixels of its size
+    // in twips, and keeps the window's size.
+    void theProgramsPictureIsSharpAtTwiceTheScale()
+    {
+        SplashFolder folder;
+        Splash splash(folder.settings);
+        QVERIFY(splash.preparePicture(QStringLiteral(TONQUILL_SPLASH_PICTURE)));
+        const auto px = [&](int twips) { return TwipsToPixels(twips, splash.logicalDpiX()); };
+        QCOMPARE(splash.size(), QSize(px(6000), px(4800)));
+        QCOMPARE(splash.Image1.devicePixelRatio(), 2.0);
     }
 
     void onlyTheFirstPictureCounts_data()

@@ -1,5 +1,7 @@
-// Paints Tonquill's splash picture, 400 x 300: a sound wave that turns into an
-// MP3 page under a quill, and the program's name.
+// Paints Tonquill's splash picture: a sound wave that turns into an MP3 page
+// under a quill, and the program's name. It is 400 x 300 at 96 DPI, drawn with
+// twice the pixels and stored as 192 DPI, so it stays sharp on a screen with
+// two device pixels to each of the window's.
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -123,8 +125,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
         return 2;
     }
-    QImage image(Width, Height, QImage::Format_RGB32);
+    constexpr int Detail = 2;
+    QImage image(Width * Detail, Height * Detail, QImage::Format_RGB32);
     QPainter p(&image);
+    p.scale(Detail, Detail);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const QFont base(QStringLiteral("Liberation Sans"));
@@ -134,5 +138,9 @@ int main(int argc, char* argv[])
     paintPageAndQuill(p, base);
     paintName(p, base);
     p.end();
+    // Set after painting: the painter sizes text by the image's resolution.
+    const int dotsPerMeter = qRound(96 * Detail / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
 }

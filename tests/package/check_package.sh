@@ -36,6 +36,12 @@ for needed in lame libqt6widgets6 fonts-liberation; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tonquill ] || fail "the package is not called tonquill"
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+# A build names a home page only when one was configured.
+home=$(sed -n 's/^TONQUILL_HOME_PAGE:STRING=//p' CMakeCache.txt)
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$home" ] || fail "the package's home page is not the configured \"$home\""
+metainfo=$root/usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml
+if [ -z "$home" ] && grep -q 'type="homepage"' "$metainfo"; then fail "the metainfo names a home page"; fi
 
 desktop-file-validate "$root/usr/share/applications/org.marlowick.Tonquill.desktop" || fail "desktop-file-validate"
 grep -q '^Categories=AudioVideo;Audio;' "$root/usr/share/applications/org.marlowick.Tonquill.desktop" ||

@@ -17,14 +17,15 @@ struct FormFixture {
     QTemporaryDir appDir;
     ScriptedDesktop desktop;
     SettingsStore settings{settingsDir.path(), desktop};
+    QUrl homePage{QStringLiteral("https://www.example.org/")};
     int endRequests = 0;
     std::unique_ptr<Form1> form;
 
     Form1& make()
     {
-        form = std::make_unique<Form1>(
-            Form1Services{desktop, settings, appDir.path(), QStringLiteral("help@example.org"),
-                          QUrl(QStringLiteral("https://www.example.org/")), [this] { ++endRequests; }});
+        form = std::make_unique<Form1>(Form1Services{desktop, settings, appDir.path(),
+                                                     QStringLiteral("help@example.org"), homePage,
+                                                     [this] { ++endRequests; }});
         return *form;
     }
     Form1& load()
