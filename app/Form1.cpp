@@ -1,13 +1,16 @@
 #include "app/Form1.h"
 
 #include "app/AppIcon.h"
+#include "app/ArialFont.h"
 #include "app/Background.h"
+#include "app/CenterForm.h"
 #include "app/CursorFile.h"
 #include "app/ErrorReport.h"
 #include "app/FileListView.h"
 #include "app/HomePage.h"
 #include "app/PlainFrameStyle.h"
 #include "app/Skin.h"
+#include "app/SkipOnFailure.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
 #include "convert/BatchConversion.h"
@@ -22,67 +25,15 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
-
-namespace {
-
-const QString AppKey = u"Marlowick"_s;
-const QString Section = u"Tonquill"_s;
-
-QFont arialBold(double points)
-{
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-// Start-up and the list's own handlers have no trap: a step that fails is
-// left out and the program goes on. It is still said on the terminal, so a
-// user who starts Tonquill from one can see why the cursor or the skin is missing.
-template <typename Step> void skipOnFailure(const char* what, Step&& step)
-{
-    try {
-        std::forward<Step>(step)();
-    } catch (const std::exception& error) {
-        qWarning("Tonquill: %s was skipped: %s", what, error.what());
-    } catch (...) {
-        qWarning("Tonquill: %s was skipped after an unknown error", what);
-    }
-}
-
-// A move that a child ignores travels on to its parents; only the widget
-// that is really under the pointer counts.
-bool isUnderPointer(QObject* watched, QEvent* event)
-{
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-}
-
-} // namespace
-
-void CenterForm(QWidget& window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect whole = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    const double left = (whole.width() - outer.width()) / 2.0;
-    const double top = (whole.height() - outer.height()) / 2.0;
-    window.move(whole.left() + static_cast<int>(left), whole.top() + static_cast<int>(top));
-}
 
 Form1::Form1(Form1Services services, QWidget* parent)
     // Only the hints named here: without CustomizeWindowHint the platform adds
@@ -96,16 +47,12 @@ Form1::Form1(Form1Services services, QWidget* parent)
     watchMouseMoves();
 }
 
-int Form1::px(int twips) const
-{
-    return TwipsToPixels(twips, logicalDpiX());
-}
-
 void Form1::layOutControls()
 {
+    const auto px = [this](int twips) { return TwipsToPixels(twips, *this); };
     setFixedSize(px(8040), px(4995));
     FillBackground(*this, Qt::white, Qt::black);
-    setFont(arialBold(9));
+    setFont(ArialBold(9));
 
     ListView1 = new FileListView(m_fileList, this);
     ListView1->setGeometry(px(120), px(120), px(7800), px(1815));
@@ -135,7 +82,7 @@ void Form1::layOutControls()
     Text1->setAccessibleName(Frame1->title());
     Text1->setGeometry(px(240), px(300), px(6630), px(345));
 
-    const QFont buttonFont = arialBold(11.25);
+    const QFont buttonFont = ArialBold(11.25);
     auto button = [&](QWidget* container, const QString& caption, QRect twips) {
         auto* b = new QPushButton(caption, container);
         b->setFont(buttonFont);
@@ -150,7 +97,7 @@ void Form1::layOutControls()
     PushButton8 = button(this, u"Clear List"_s, {120, 2550, 3840, 405});
     PushButton9 = button(this, u"Load Sample/Example Files"_s, {4080, 2550, 3840, 405});
 
-    // The design's names, for the skin's selectors and for tests that look controls up.
+    // The controls' names, for the skin's selectors and for tests that look controls up.
     const QList<QPair<QWidget*, const char*>> names{
         {ListView1, "ListView1"},     {ProgressBar1, "ProgressBar1"},
         {Frame1, "Frame1"},           {Text1, "Text1"},
@@ -180,46 +127,6 @@ void Form1::connectHandlers()
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
 }
 
-void Form1::watchMouseMoves()
-{
-    const QList<QPair<QWidget*, void (Form1::*)()>> controls{
-        {PushButton1, &Form1::PushButton1_MouseMove}, {PushButton2, &Form1::PushButton2_MouseMove},
-        {PushButton3, &Form1::PushButton3_MouseMove}, {PushButton4, &Form1::PushButton4_MouseMove},
-        {PushButton8, &Form1::PushButton8_MouseMove}, {PushButton9, &Form1::PushButton9_MouseMove},
-        {ListView1, &Form1::ListView1_MouseMove},     {Text1, &Form1::Text1_MouseMove},
-        {Frame1, &Form1::Frame1_MouseMove},
-    };
-    setMouseTracking(true);
-    for (const auto& [control, handler] : controls) {
-        // The list's viewport, header and scroll bars belong to the list;
-        // the frame's own area excludes the controls inside it.
-        QList<QWidget*> parts{control};
-        if (control != Frame1)
-            parts += control->findChildren<QWidget*>();
-        for (QWidget* part : parts) {
-            part->setMouseTracking(true);
-            part->installEventFilter(this);
-            m_hoverHandlers.insert(part, handler);
-        }
-    }
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseMove && isUnderPointer(watched, event)) {
-        if (const auto handler = m_hoverHandlers.value(watched))
-            skipOnFailure("the hover pointer", [&] { (this->*handler)(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent* event)
-{
-    if (isUnderPointer(this, event))
-        skipOnFailure("the hover pointer", [&] { Form_MouseMove(); });
-    QWidget::mouseMoveEvent(event);
-}
-
 void Form1::keyPressEvent(QKeyEvent* event)
 {
     // Outside a dialog a button takes only Space; Enter presses the focused
@@ -232,80 +139,28 @@ void Form1::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void Form1::applyHoverRule(PointerShape wanted)
-{
-    if (m_pointerShape == PointerShape::Hourglass)
-        return;
-    if (m_pointerShape != wanted)
-        setPointerShape(wanted);
-}
-
-void Form1::PushButton1_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::PushButton2_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::PushButton3_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::PushButton4_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::PushButton8_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::PushButton9_MouseMove()
-{
-    applyHoverRule(PointerShape::Custom);
-}
-void Form1::Form_MouseMove()
-{
-    applyHoverRule(PointerShape::Default);
-}
-void Form1::ListView1_MouseMove()
-{
-    applyHoverRule(PointerShape::Default);
-}
-void Form1::Frame1_MouseMove()
-{
-    applyHoverRule(PointerShape::Default);
-}
-void Form1::Text1_MouseMove()
-{
-    applyHoverRule(PointerShape::Default);
-}
-
 void Form1::Form_Load()
 {
     const QString& appDir = m_services.applicationDir;
     CenterForm(*this);
     setWindowTitle(u"Tonquill"_s);
     setWindowIcon(MakeApplicationIcon());
-    skipOnFailure("the skin", [&] { ApplySkin(*this, appDir); });
-    skipOnFailure("the hand cursor", [&] {
+    SkipOnFailure("the skin", [&] { ApplySkin(*this, appDir); });
+    SkipOnFailure("the hand cursor", [&] {
         const QString cursorPath = BesideProgram(appDir, u"HAND-M.CUR"_s);
-        if (!FileExists(cursorPath))
-            return;
-        m_handCursor = LoadCursorFile(cursorPath, devicePixelRatioF());
-        if (!m_handCursor)
-            qWarning("Tonquill: %s is not a cursor file; the arrow stands in for the hand",
-                     qUtf8Printable(cursorPath));
+        if (FileExists(cursorPath))
+            m_handCursorPath = cursorPath;
     });
-    skipOnFailure("the home page", [&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
-    skipOnFailure("the splash window", [&] { SplashShow(m_services.settings, appDir); });
+    SkipOnFailure("the home page", [&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
+    SkipOnFailure("the splash window", [&] { SplashShow(m_services.settings, appDir); });
     m_fileList.setColumnHeader(u" WAV File(s)"_s);
-    ListView1->setColumnWidth(0, px(7000));
+    ListView1->setColumnWidth(0, TwipsToPixels(7000, *this));
 
     QString defaultFolder;
-    skipOnFailure("the desktop folder", [&] { defaultFolder = GetDesktopFolder(); });
-    skipOnFailure("the stored output folder", [&] {
-        Text1->setText(m_services.settings.ReadSetting(AppKey, Section, u"Text1"_s, defaultFolder));
+    SkipOnFailure("the desktop folder", [&] { defaultFolder = GetDesktopFolder(); });
+    SkipOnFailure("the stored output folder", [&] {
+        Text1->setText(
+            m_services.settings.ReadSetting(TonquillAppKey, TonquillSection, u"Text1"_s, defaultFolder));
     });
 }
 
@@ -339,7 +194,7 @@ void Form1::setPointerShape(PointerShape shape)
         setCursor(Qt::WaitCursor);
         break;
     case PointerShape::Custom:
-        setCursor(m_handCursor.value_or(QCursor(Qt::ArrowCursor)));
+        setCursor(handCursor().value_or(QCursor(Qt::ArrowCursor)));
         break;
     case PointerShape::Default:
         setCursor(Qt::ArrowCursor);
@@ -348,6 +203,21 @@ void Form1::setPointerShape(PointerShape shape)
     // The text box has a pointer of its own (the I-beam), which the hourglass
     // and the hand cover too.
     Text1->setCursor(shape == PointerShape::Default ? QCursor(Qt::IBeamCursor) : cursor());
+}
+
+const std::optional<QCursor>& Form1::handCursor() const
+{
+    // Decoded when first needed, not at start-up: the window shows sooner.
+    if (!m_handCursorPath.isEmpty() && !m_handCursorTried) {
+        m_handCursorTried = true;
+        SkipOnFailure("the hand cursor", [&] {
+            m_handCursor = LoadCursorFile(m_handCursorPath, devicePixelRatioF());
+            if (!m_handCursor)
+                qWarning("Tonquill: %s is not a cursor file; the arrow stands in for the hand",
+                         qUtf8Printable(m_handCursorPath));
+        });
+    }
+    return m_handCursor;
 }
 
 Trap::Report Form1::errorReport()
@@ -411,7 +281,7 @@ void Form1::ListView1_OLEDragDrop(const QStringList& paths)
     // after the last path, and the drop goes on without it.
     EventPump pump;
     ScanProblems problems;
-    skipOnFailure("part of the drop",
+    SkipOnFailure("part of the drop",
                   [&] { problems = AddDroppedPaths(paths, m_fileList, [&pump] { pump.maybeYield(); }); });
     if (problems.any())
         m_services.desktop.showMessage(problems.describe(), u"Tonquill"_s, MessageButtons::Ok,
@@ -423,17 +293,17 @@ void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)
     if (key != Qt::Key_Delete)
         return;
     // The list's own handlers ignore every failure.
-    skipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
+    SkipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
 }
 
 void Form1::ListView1_DblClick()
 {
-    skipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
+    SkipOnFailure("removing the item", [&] { ListView1->RemoveCurrentItem(); });
 }
 
 void Form1::Text1_Change()
 {
-    m_services.settings.WriteSetting(AppKey, Section, u"Text1"_s, Text1->text());
+    m_services.settings.WriteSetting(TonquillAppKey, TonquillSection, u"Text1"_s, Text1->text());
 }
 
 } // namespace tonquill

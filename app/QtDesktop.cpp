@@ -12,7 +12,7 @@
 #include <QTime>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 using namespace Qt::StringLiterals;
 
@@ -139,9 +139,7 @@ float QtDesktop::secondsSinceMidnight()
 
 double QtDesktop::drawUniform(float seed)
 {
-    quint32 bits = 0;
-    std::memcpy(&bits, &seed, sizeof bits);
-    return QRandomGenerator(bits).generateDouble();
+    return QRandomGenerator(std::bit_cast<quint32>(seed)).generateDouble();
 }
 
 } // namespace tonquill

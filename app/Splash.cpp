@@ -1,7 +1,8 @@
 #include "app/Splash.h"
 
+#include "app/ArialFont.h"
 #include "app/Background.h"
-#include "app/Form1.h"
+#include "app/CenterForm.h"
 #include "app/Twips.h"
 #include "sys/DirectoryListing.h"
 #include "sys/PathHelpers.h"
@@ -21,10 +22,7 @@ namespace tonquill {
 
 namespace {
 
-const QString AppKey = u"Marlowick"_s;
-const QString Section = u"Tonquill"_s;
-
-// Design values, in twips.
+// The splash's layout, in twips.
 constexpr int StripBelowPicture = 300;
 constexpr int CheckLeft = 120;
 constexpr int CheckWidth = 4215;
@@ -59,26 +57,20 @@ Splash::Splash(SettingsStore& settings)
     FillBackground(*this, Qt::white, Qt::black);
 
     Check1 = new QCheckBox(u"Hide this at next startup"_s, this);
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(9);
-    font.setBold(true);
-    Check1->setFont(font);
-    // A check box fills with the button colour; the design's box is white.
+    Check1->setFont(ArialBold(9));
+    // A check box fills with the button colour; the splash's box is white.
     Check1->setBackgroundRole(QPalette::Window);
     FillBackground(*Check1, Qt::white, Qt::black);
-    Check1->setGeometry(px(CheckLeft), 0, px(CheckWidth), px(CheckHeight));
+    Check1->setGeometry(TwipsToPixels(CheckLeft, *this), 0, TwipsToPixels(CheckWidth, *this),
+                        TwipsToPixels(CheckHeight, *this));
     // Every change of the value is stored, also one made without a click
     // (a screen reader's Toggle action, the keyboard).
     connect(Check1, &QCheckBox::toggled, this, &Splash::Check1_Click);
 }
 
-int Splash::px(int value) const
-{
-    return TwipsToPixels(value, logicalDpiX());
-}
-
 bool Splash::preparePicture(const QString& picturePath)
 {
+    const auto px = [this](int twips) { return TwipsToPixels(twips, *this); };
     setWindowTitle(u"Tonquill"_s);
     QImage picture;
     if (!picture.load(picturePath))
@@ -121,7 +113,8 @@ void Splash::WaitSeconds(double seconds)
 
 void Splash::Check1_Click()
 {
-    m_settings.WriteSetting(AppKey, Section, u"ShowAgain"_s, Check1->isChecked() ? u"1"_s : u"0"_s);
+    m_settings.WriteSetting(TonquillAppKey, TonquillSection, u"ShowAgain"_s,
+                            Check1->isChecked() ? u"1"_s : u"0"_s);
 }
 
 bool SplashWanted(const QString& showAgain)
@@ -138,7 +131,7 @@ bool IsDevelopmentRun(const QString& applicationDir)
 
 void SplashShow(SettingsStore& settings, const QString& applicationDir)
 {
-    if (!SplashWanted(settings.ReadSetting(AppKey, Section, u"ShowAgain"_s, 0)))
+    if (!SplashWanted(settings.ReadSetting(TonquillAppKey, TonquillSection, u"ShowAgain"_s, 0)))
         return;
     const QString picture = firstPicture(applicationDir);
     if (picture.isEmpty() || !FileExists(picture))

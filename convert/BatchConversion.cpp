@@ -87,7 +87,8 @@ void BatchConversion::run()
         // A failed step below would leave a value from an earlier item; such an
         // item is skipped rather than encoded under a stale name.
         const int failuresBefore = trap.failures();
-        QString input, extension, output, arguments;
+        QString input, extension, output;
+        QStringList arguments;
         ProcessCommand command;
         trap.assign(110, input, [&] { return m_hooks.itemText(cycle); });
         trap.assign(112, extension, [] { return u"mp3"_s; });
@@ -97,9 +98,8 @@ void BatchConversion::run()
                 m_hooks.outputFolderText() + Separator(m_style) + GetFileName(output, m_style);
             return names.pick(RepairDriveRoot(built, m_style));
         });
-        trap.assign(116, arguments, [&] { return EncoderArguments(input, output); });
-        trap.assign(118, command,
-                    [&] { return EncoderCommand(encoder.path, arguments, input, output, m_style); });
+        trap.assign(116, arguments, [&] { return EncoderArguments(input, output, m_style); });
+        trap.assign(118, command, [&] { return EncoderCommand(encoder.path, arguments); });
         if (trap.failures() > failuresBefore) {
             report.fail(input, formationFailure(trap.lastFailedLabel()));
             continue;
@@ -153,8 +153,7 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
         const QString safe = names.pick(ReplaceRefusedCharacters(output, m_style));
         if (safe != output && CheckPathLength(safe).isEmpty()) {
             GuardedRun renamed = runGuarded(
-                EncoderCommand(command.program, EncoderArguments(input, safe), input, safe, m_style), input,
-                safe);
+                EncoderCommand(command.program, EncoderArguments(input, safe, m_style)), input, safe);
             if (!renamed.verdict || renamed.verdict->kind != EncodeVerdict::Kind::NameRefused)
                 output = describedAs = safe;
             run = std::move(renamed);

@@ -4,23 +4,20 @@ using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
-QString EncoderArguments(const QString& input, const QString& output)
+QStringList EncoderArguments(const QString& input, const QString& output, PathStyle style)
 {
-    return u"  -h \""_s + input + u"\" \""_s + output + u'"';
+    return {u"-h"_s, ProtectLeadingDash(input, style), ProtectLeadingDash(output, style)};
 }
 
-ProcessCommand EncoderCommand(const QString& encoderPath, const QString& arguments, const QString& input,
-                              const QString& output, PathStyle style)
+ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arguments)
 {
-    return {encoderPath + arguments,
-            encoderPath,
-            {u"-h"_s, ProtectLeadingDash(input, style), ProtectLeadingDash(output, style)}};
+    return {encoderPath, arguments};
 }
 
 ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder, const QString& input,
                               const QString& output)
 {
-    return {encoder.text, guardPath, QStringList{input, output, encoder.program} + encoder.arguments};
+    return {guardPath, QStringList{input, output, encoder.program} + encoder.arguments};
 }
 
 QString ProtectLeadingDash(const QString& path, PathStyle style)

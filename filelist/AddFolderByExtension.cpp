@@ -20,7 +20,8 @@ void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListMod
     });
     if (trap.test(102, [&] { return extension.isEmpty(); }))
         return;
-    trap.step(104, [&] { settings.WriteSetting(u"Marlowick"_s, u"Tonquill"_s, u"Extension"_s, extension); });
+    trap.step(104,
+              [&] { settings.WriteSetting(TonquillAppKey, TonquillSection, u"Extension"_s, extension); });
     QString folder;
     trap.assign(106, folder,
                 [&] { return BrowseForFolder(desktop, owner, u"Please select folder to add:"_s); });

@@ -12,7 +12,9 @@
 #include <system_error>
 #include <vector>
 
+#if !defined(Q_OS_WIN)
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
@@ -74,6 +76,24 @@ private:
     QRegularExpression m_expression;
 };
 
+struct DecodedName {
+    QString text;
+    bool faithful = true;
+};
+
+// Windows keeps names in UTF-16; POSIX keeps bytes, which are UTF-8 on any
+// system set up in this century, and a name in another encoding is not shown.
+DecodedName decodeName(const fs::path::string_type& raw)
+{
+#if defined(Q_OS_WIN)
+    return {QString::fromStdWString(raw)};
+#else
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
+    return {std::move(text), !decoder.hasError()};
+#endif
+}
+
 bool isKind(const fs::directory_entry& entry, EntryKind kind)
 {
     std::error_code error;
@@ -83,13 +103,10 @@ bool isKind(const fs::directory_entry& entry, EntryKind kind)
 
 } // namespace
 
-bool MatchesWildcard(const QString& name, const QString& pattern)
-{
-    return Wildcard(pattern).matches(name);
-}
-
-// How many names pass between two calls of yield.
+// How many names pass between two calls of yield, and how many keys are
+// sorted in one go.
 constexpr qsizetype NamesPerYield = 512;
+constexpr std::size_t SortRun = 2048;
 
 void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
 {
@@ -115,10 +132,26 @@ void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
         if (yield && i % NamesPerYield == 0)
             yield();
     }
-    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    const auto less = [&](const auto& a, const auto& b) {
         const int order = a.first.compare(b.first);
         return order != 0 ? order < 0 : names.at(a.second) < names.at(b.second);
-    });
+    };
+    // Sorted in runs that are then merged a pair at a time, with yields in
+    // between: one sort of 50,000 keys would keep the window still for tens
+    // of milliseconds.
+    const auto at = [&](std::size_t i) { return keys.begin() + std::ptrdiff_t(std::min(i, keys.size())); };
+    for (std::size_t start = 0; start < keys.size(); start += SortRun) {
+        std::sort(at(start), at(start + SortRun), less);
+        if (yield)
+            yield();
+    }
+    for (std::size_t width = SortRun; width < keys.size(); width *= 2) {
+        for (std::size_t start = 0; start + width < keys.size(); start += 2 * width) {
+            std::inplace_merge(at(start), at(start + width), at(start + 2 * width), less);
+            if (yield)
+                yield();
+        }
+    }
     QStringList sorted;
     sorted.reserve(names.size());
     for (const auto& key : keys)
@@ -137,18 +170,17 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
     for (qsizetype seen = 0; !error && it != fs::directory_iterator(); it.increment(error)) {
         if (yield && ++seen % NamesPerYield == 0)
             yield();
-        const std::string raw = it->path().filename().native();
-        if (hidden == HiddenEntries::Exclude && raw.starts_with('.'))
+        const fs::path::string_type raw = it->path().filename().native();
+        if (hidden == HiddenEntries::Exclude && !raw.empty() && raw.front() == '.')
             continue;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString name = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
-        if (!wildcard.matches(name) || !isKind(*it, kind))
+        const DecodedName name = decodeName(raw);
+        if (!wildcard.matches(name.text) || !isKind(*it, kind))
             continue;
-        if (decoder.hasError()) {
+        if (!name.faithful) {
             ++listing.undecodable;
             continue;
         }
-        listing.names += name;
+        listing.names += name.text;
     }
     if (error)
         listing.error = QString::fromStdString(error.message());
@@ -158,10 +190,20 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
 
 FolderIdentity IdentifyFolder(const QString& folder)
 {
+#if defined(Q_OS_WIN)
+    // Windows gives no inode here: the canonical path, links and junctions
+    // resolved, names the folder instead.
+    std::error_code error;
+    const fs::path canonical = fs::canonical(ToFilesystemPath(folder), error);
+    if (error)
+        return {};
+    return {0, std::uint64_t(std::hash<std::wstring>{}(canonical.native()))};
+#else
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return {};
     return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+#endif
 }
 
 } // namespace tonquill

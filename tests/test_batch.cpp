@@ -64,7 +64,7 @@ struct Batch {
     std::function<QString()> folderText = [this] { return folder; };
     QList<double> progress;
     QList<bool> hourglass;
-    std::optional<EnvOverride> pidEnv;
+    std::optional<EnvOverride> pidEnv, holdEnv, holdOnEnv;
 
     QString wav(const QString& name, const WavFormat& format = {})
     {
@@ -110,6 +110,15 @@ struct Batch {
         }
         return runs;
     }
+    // The encoders of inputs that contain onlyFor (of all inputs when it is
+    // empty) wait until releaseEncoders().
+    void holdEncoders(const QByteArray& onlyFor = {})
+    {
+        holdEnv.emplace("FAKE_LAME_WAIT_FOR", QFile::encodeName(log.filePath(u"go"_s)));
+        if (!onlyFor.isEmpty())
+            holdOnEnv.emplace("FAKE_LAME_HOLD_ON", onlyFor);
+    }
+    void releaseEncoders() { QFile(log.filePath(u"go"_s)).open(QIODevice::WriteOnly); }
     // Calls then once, as soon as the first encoder of the test has started.
     void whenTheEncoderStarts(const std::function<void()>& then)
     {
@@ -135,19 +144,15 @@ struct Batch {
 class BatchTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void commandLineTextIsExact()
+    void encoderArgumentsAreHandedOverAsAList()
     {
         const QString in = u"C:\\Music\\song.wav"_s, out = u"D:\\song.mp3"_s;
         const ProcessCommand command =
-            EncoderCommand(u"C:\\Tools\\lame.exe"_s, EncoderArguments(in, out), in, out, PathStyle::Windows);
-        QCOMPARE(command.text, u"C:\\Tools\\lame.exe  -h \"C:\\Music\\song.wav\" \"D:\\song.mp3\""_s);
+            EncoderCommand(u"C:\\Tools\\lame.exe"_s, EncoderArguments(in, out, PathStyle::Windows));
         QCOMPARE(command.program, u"C:\\Tools\\lame.exe"_s);
         QCOMPARE(command.arguments, (QStringList{u"-h"_s, in, out}));
-        const ProcessCommand dashed =
-            EncoderCommand(u"/usr/bin/lame"_s, EncoderArguments(u"-x.wav"_s, u"-o/x.mp3"_s), u"-x.wav"_s,
-                           u"-o/x.mp3"_s, PathStyle::Posix);
-        QCOMPARE(dashed.text, u"/usr/bin/lame  -h \"-x.wav\" \"-o/x.mp3\""_s);
-        QCOMPARE(dashed.arguments, (QStringList{u"-h"_s, u"./-x.wav"_s, u"./-o/x.mp3"_s}));
+        QCOMPARE(EncoderArguments(u"-x.wav"_s, u"-o/x.mp3"_s, PathStyle::Posix),
+                 (QStringList{u"-h"_s, u"./-x.wav"_s, u"./-o/x.mp3"_s}));
     }
 
     void emptyListSaysNoFilesAdded()
@@ -394,11 +399,14 @@ private Q_SLOTS:
 
     void listShortenedDuringTheRunSkipsTheRest()
     {
-        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "300");
         Batch batch;
         for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
             batch.add(name);
-        QTimer::singleShot(100, [&] { batch.items.clear(); });
+        batch.holdEncoders();
+        batch.whenTheEncoderStarts([&] {
+            batch.items.clear();
+            batch.releaseEncoders();
+        });
         batch.run();
         QCOMPARE(batch.encoderRuns().size(), 1);
         QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
@@ -538,25 +546,30 @@ private Q_SLOTS:
 
     void quittingDuringARunStartsNoFurtherEncoder()
     {
-        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "400");
         Batch batch;
         for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s, u"d.wav"_s})
             batch.add(name);
+        batch.holdEncoders();
         // As in the program: the run is a handler inside the application's loop.
         QTimer::singleShot(0, [&] { batch.run(); });
-        QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+        batch.whenTheEncoderStarts([] { QCoreApplication::quit(); });
         QCoreApplication::exec();
+        batch.releaseEncoders();
         QCOMPARE(batch.encoderRuns().size(), 1);
         QVERIFY(batch.desktop.messages.isEmpty());
     }
 
     void secondStartDuringARunRunsToItsOwnEnd()
     {
-        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "200");
         Batch batch;
         const QString a = batch.add(u"a.wav"_s);
         const QString b = batch.add(u"b.wav"_s);
-        batch.whenTheEncoderStarts([&] { batch.run(); });
+        // The first run's encoder of a.wav waits until the second run is done.
+        batch.holdEncoders("a.wav");
+        batch.whenTheEncoderStarts([&] {
+            batch.run();
+            batch.releaseEncoders();
+        });
         batch.run();
         // The second run does not write into the MP3 that the first is writing.
         QStringList inputs;

@@ -1,3 +1,4 @@
+#include "app/CenterForm.h"
 #include "app/CursorFile.h"
 #include "app/FileListView.h"
 #include "app/Twips.h"
@@ -59,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.desktop.messages.first().icon, MessageIcon::Warning);
     }
 
-    void windowMatchesItsDesign()
+    void windowIsLaidOutInTwips()
     {
         test::FormFixture fixture;
         Form1& form = fixture.load();
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QTRY_COMPARE(form.fileList().count(), 0);
     }
 
-    void tabOrderFollowsTheDesign()
+    void tabOrderGoesFromTheListToTheButtons()
     {
         test::FormFixture fixture;
         Form1& form = fixture.load();

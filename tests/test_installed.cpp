@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Where the controls lie inside the window at 96 DPI (twips / 15), the
-// design's own layout; only the user's view of the window is used.
+// window's own layout; only the user's view of the window is used.
 const QPoint LoadSamplesButton(408, 183);
 const QPoint OutputFolderBox(245, 231);
 const QPoint StartConvertingButton(268, 275);

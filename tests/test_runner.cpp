@@ -22,7 +22,7 @@ namespace {
 ProcessCommand fake(const QString& input, const QString& output)
 {
     const QString program = QStringLiteral(TONQUILL_FAKE_LAME);
-    return {program + u"  -h"_s, program, {u"-h"_s, input, output}};
+    return {program, {u"-h"_s, input, output}};
 }
 } // namespace
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
 
     void missingProgramFailsAtOnce()
     {
-        const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, u"/no/such/lame"_s, {}}, 0);
+        const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, {}}, 0);
         QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
         QCOMPARE(outcome.result, -2147221451);
         QVERIFY(outcome.startError.contains(u"/no/such/lame"_s));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("just text");
         file.close();
-        const RunOutcome outcome = RunAndWait({text, text, {}}, 0);
+        const RunOutcome outcome = RunAndWait({text, {}}, 0);
         QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
         QCOMPARE(outcome.result, 70 + StartErrorBase);
     }
@@ -110,16 +110,26 @@ private Q_SLOTS:
         QCOMPARE(outcome.result, 128 + 9);
     }
 
+    // The encoder waits until the window's timer has ticked five times: only
+    // a wait that lets the window handle its events ever ends.
     void windowHandlesEventsWhileItWaits()
     {
-        EnvOverride sleep("FAKE_LAME_SLEEP_MS", "400");
+        const QString go = dir.filePath(u"go"_s);
+        EnvOverride wait("FAKE_LAME_WAIT_FOR", QFile::encodeName(go));
         int ticks = 0;
+        QElapsedTimer clock;
+        clock.start();
         QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (++ticks == 5)
+                QFile(go).open(QIODevice::WriteOnly);
+        });
         timer.start(20);
         const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"s.mp3"_s)), 0);
         QCOMPARE(outcome.result, 0);
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY2(clock.elapsed() < 20000,
+                 "the encoder was released by its own time limit, not by the window");
+        QVERIFY(ticks >= 5);
     }
 
     void hangingEncoderKeepsTheWindowAliveUntilItEnds()

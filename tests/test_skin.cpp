@@ -124,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(form.palette().color(QPalette::Window), expected);
         QCOMPARE(form.Frame1->palette().color(QPalette::Window), expected);
         QCOMPARE(!form.styleSheet().isEmpty(), styled);
-        // The design's fonts stay, whatever the skin says.
+        // The window's fonts stay, whatever the skin says.
         QVERIFY(!form.styleSheet().contains(QRegularExpression(u"\\bfont(-[a-z]+)?\\s*:"_s)));
         QCOMPARE(form.PushButton1->font().pointSizeF(), 11.25);
     }

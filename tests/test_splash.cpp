@@ -18,6 +18,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Calls shown for a splash window the moment it is shown.
+class SplashWatcher final : public QObject {
+public:
+    explicit SplashWatcher(std::function<void(Splash&)> shown)
+        : m_shown(std::move(shown))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* splash = qobject_cast<Splash*>(watched); splash && event->type() == QEvent::Show)
+            m_shown(*splash);
+        return false;
+    }
+
+private:
+    std::function<void(Splash&)> m_shown;
+};
+
 // An application folder with a development marker (a 0.4 s wait) and pictures.
 struct SplashFolder {
     QTemporaryDir app;
@@ -46,21 +66,18 @@ struct SplashFolder {
         return settings.ReadSetting(u"Marlowick"_s, u"Tonquill"_s, u"ShowAgain"_s, u"<absent>"_s);
     }
 
-    // Runs start-up's splash step; during the wait, inspect sees the splash shown.
+    // Runs start-up's splash step; inspect sees the splash as it is shown.
     bool show(const std::function<void(Splash&)>& inspect = {})
     {
         bool seen = false;
-        QTimer::singleShot(100, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<Splash*>(window); splash && splash->isVisible()) {
-                    seen = true;
-                    if (inspect)
-                        inspect(*splash);
-                }
-            }
+        SplashWatcher watcher([&](Splash& splash) {
+            seen = true;
+            if (inspect)
+                inspect(splash);
         });
+        QApplication::instance()->installEventFilter(&watcher);
         SplashShow(settings, app.path());
-        QTest::qWait(150); // let the check above run when there was no wait
+        QApplication::instance()->removeEventFilter(&watcher);
         return seen;
     }
 };

@@ -1,6 +1,5 @@
 // A stand-in for the lame encoder, steered by environment variables:
 //   FAKE_LAME_LOG      folder: each run writes its arguments there, NUL-separated
-//   FAKE_LAME_SLEEP_MS wait this long before writing
 //   FAKE_LAME_FAIL_ON  inputs containing this text fail with FAKE_LAME_EXIT (default 1)
 //   FAKE_LAME_PARTIAL  when failing or crashing, first write half an output file
 //   FAKE_LAME_FILL     when failing, first write the output until the disk is full
@@ -10,6 +9,7 @@
 //   FAKE_LAME_HANG_ON  inputs containing this text sleep until killed
 //   FAKE_LAME_PIDFILE  the run writes its process id there
 //   FAKE_LAME_WAIT_FOR wait until this file exists (at most 30 s) before writing
+//   FAKE_LAME_HOLD_ON  only inputs containing this text wait so (all when unset)
 // It writes a small fake MP3 to its last argument.
 #include <chrono>
 #include <csignal>
@@ -55,9 +55,8 @@ int main(int argc, char* argv[])
     }
     const std::string input = argv[argc - 2];
     const std::string output = argv[argc - 1];
-    if (const char* sleep = env("FAKE_LAME_SLEEP_MS"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(sleep)));
-    if (const char* go = env("FAKE_LAME_WAIT_FOR"))
+    const char* go = env("FAKE_LAME_WAIT_FOR");
+    if (go && (!env("FAKE_LAME_HOLD_ON") || matches("FAKE_LAME_HOLD_ON", input)))
         for (int waited = 0; access(go, F_OK) != 0 && waited < 30000; waited += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (matches("FAKE_LAME_HANG_ON", input))

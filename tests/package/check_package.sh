@@ -19,7 +19,7 @@ app=usr/lib/tonquill
 for path in usr/bin/tonquill $app/tonquill $app/tonquill-encode $app/HAND-M.CUR $app/x/o.cjs $app/lame \
     usr/share/applications/org.marlowick.Tonquill.desktop \
     usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/org.marlowick.Tonquill.svg \
+    usr/share/icons/hicolor/16x16/apps/org.marlowick.Tonquill.png \
     usr/share/icons/hicolor/48x48/apps/org.marlowick.Tonquill.png \
     usr/share/icons/hicolor/256x256/apps/org.marlowick.Tonquill.png \
     usr/share/man/man1/tonquill.1.gz usr/share/doc/tonquill/copyright; do

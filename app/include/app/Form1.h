@@ -7,7 +7,6 @@
 #include "sys/Trap.h"
 
 #include <QCursor>
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +43,7 @@ public:
     [[nodiscard]] FileListModel& fileList() { return m_fileList; }
     [[nodiscard]] PointerShape pointerShape() const { return m_pointerShape; }
     void setPointerShape(PointerShape shape);
-    [[nodiscard]] bool hasCustomPointerImage() const { return m_handCursor.has_value(); }
+    [[nodiscard]] bool hasCustomPointerImage() const { return handCursor().has_value(); }
 
     FileListView* ListView1;
     QProgressBar* ProgressBar1;
@@ -83,8 +82,6 @@ public Q_SLOTS:
     void Text1_Change();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -96,20 +93,16 @@ private:
     void applyHoverRule(PointerShape wanted);
     void Form_Unload();
     [[nodiscard]] Trap::Report errorReport();
-    [[nodiscard]] int px(int twips) const;
+    [[nodiscard]] const std::optional<QCursor>& handCursor() const;
 
     Form1Services m_services;
     FileListModel m_fileList;
     CommonDialog CommonDialog1;
     PointerShape m_pointerShape = PointerShape::Default;
-    std::optional<QCursor> m_handCursor;
+    QString m_handCursorPath;
+    mutable bool m_handCursorTried = false;
+    mutable std::optional<QCursor> m_handCursor;
     bool m_centeredWithFrame = false;
-    // Every widget inside a control with a hover handler, mapped to that handler.
-    QHash<QObject*, void (Form1::*)()> m_hoverHandlers;
 };
-
-// Centres the window on the whole primary screen; a window larger than the
-// screen gets a negative position.
-void CenterForm(QWidget& window);
 
 } // namespace tonquill

@@ -23,7 +23,7 @@ public:
     // Appends every sub-folder of the folders held, each with one separator
     // added: breadth-first by depth, grouped by parent in listing order.
     // Hidden folders are not entered; each real folder is entered once. A
-    // folder that cannot be read is skipped and noted in problems().
+    // folder that cannot be read is skipped and noted in the scan's problems.
     void CollectSubfolders(QStringList& folders, bool recurse);
 
     // The names of the regular files in folder (with or without a trailing
@@ -31,7 +31,6 @@ public:
     // naming the folder when it cannot be read.
     [[nodiscard]] QStringList ListFiles(QString folder, const QString& pattern);
 
-    [[nodiscard]] const ScanProblems& problems() const { return m_problems; }
     void yield() const;
 
 private:

@@ -8,8 +8,8 @@ namespace tonquill {
 
 // Tonquill's own small skin engine. A skin file holds a Qt style sheet; the
 // engine loads it, and applies it to a window and everything the window owns
-// (its controls and the dialogs it opens). Its operations keep the order and
-// roles of the engine the design was drawn for.
+// (its controls and the dialogs it opens). Its operations come in a fixed
+// order: load, the option flags, the two switches, apply to a window.
 class SkinFramework {
 public:
     enum Option { Enabled = 0x1 };

@@ -50,7 +50,6 @@ public:
         return held;
     }
 
-    [[nodiscard]] int lastLabel() const { return m_lastLabel; }
     [[nodiscard]] int failures() const { return m_failures; }
     [[nodiscard]] int lastFailedLabel() const { return m_lastFailedLabel; }
 

@@ -31,8 +31,6 @@ struct DirectoryListing {
 [[nodiscard]] DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
                                              HiddenEntries hidden, const std::function<void()>& yield = {});
 
-[[nodiscard]] bool MatchesWildcard(const QString& name, const QString& pattern);
-
 // Sorts as a file manager does: letter case ignored, numbers by value.
 void SortLikeFileManager(QStringList& names, const std::function<void()>& yield = {});
 

@@ -26,7 +26,7 @@ public:
     static void WaitSeconds(double seconds);
     void Check1_Click();
 
-    // Image1 is drawn on the window itself, as the design's windowless picture.
+    // Image1 is drawn on the window itself: a picture with no window of its own.
     QPixmap Image1;
     QRect Image1Geometry;
     QCheckBox* Check1;
@@ -36,8 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] int px(int twips) const;
-
     SettingsStore& m_settings;
 };
 

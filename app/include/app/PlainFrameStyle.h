@@ -4,7 +4,7 @@
 
 namespace tonquill {
 
-// Fusion fills a group box with a grey tint; the design's frame is white
+// Fusion fills a group box with a grey tint; Tonquill's frame is white
 // inside, so only its outline is drawn.
 class PlainFrameStyle final : public QProxyStyle {
 public:

@@ -6,23 +6,21 @@
 
 namespace tonquill {
 
-// What is shown and compared (text) and what is started (program, arguments).
-// The process is started from the list, so no file name can become an option.
+// What is started: a program and its arguments, handed over as a list, so no
+// file name can become an option or be split at a blank.
 struct ProcessCommand {
-    QString text;
     QString program;
     QStringList arguments;
 };
 
-// Two spaces, -h, then both paths quoted: the encoder's arguments as text.
-[[nodiscard]] QString EncoderArguments(const QString& input, const QString& output);
+// The encoder's arguments: -h, the input and the output.
+[[nodiscard]] QStringList EncoderArguments(const QString& input, const QString& output,
+                                           PathStyle style = NativePathStyle);
 
-[[nodiscard]] ProcessCommand EncoderCommand(const QString& encoderPath, const QString& arguments,
-                                            const QString& input, const QString& output,
-                                            PathStyle style = NativePathStyle);
+[[nodiscard]] ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arguments);
 
 // The encoder's command as the guard takes it: guard WAV MP3 ENCODER ARGUMENTS.
-// The encoder still gets its arguments unchanged; the text stays the encoder's.
+// The encoder still gets its arguments unchanged.
 [[nodiscard]] ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder,
                                             const QString& input, const QString& output);
 

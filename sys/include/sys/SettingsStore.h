@@ -8,6 +8,11 @@
 
 namespace tonquill {
 
+// Where Tonquill keeps its own settings: the maker's application key (the
+// file Marlowick.ini) and the program's section in it.
+inline const QString TonquillAppKey = QStringLiteral("Marlowick");
+inline const QString TonquillSection = QStringLiteral("Tonquill");
+
 // Per-user text values addressed by application key, section and key: the
 // file "<application key>.ini" in the user's configuration folder, a group per
 // section. Nothing is cached; every read goes to the file and every write is
