@@ -149,6 +149,6 @@ int main(int argc, char* argv[])
     printFigure(u"longest time between two processed events in it"_s, flatGap, u"ms"_s);
     const double worstGap = std::max({*std::max_element(gaps.begin(), gaps.end()),
                                       *std::max_element(dropGaps.begin(), dropGaps.end()), flatGap});
-    std::printf("window reacts at least every 50 ms: %s\n", worstGap <= 50.0 ? "OK" : "MISSED");
+    std::printf("window reacts at least every 30 ms: %s\n", worstGap <= 30.0 ? "OK" : "MISSED");
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 using namespace tonquill::bench;
 
 namespace {
@@ -28,15 +30,19 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir config;
     qputenv("BENCH_CONFIG", config.path().toLocal8Bit());
-    QList<double> minimal, labelled, tonquill;
+    QList<double> minimal, labelled, tonquill, toMinimal, toLabelled;
     for (int i = 0; i < 3; ++i) { // warm the caches
         timeOnce(QStringLiteral(MINIMAL_PROGRAM));
         timeOnce(QStringLiteral(TONQUILL_PROGRAM));
     }
-    for (int i = 0; i < 25; ++i) {
+    // Each round starts all three once, so a machine that speeds up or slows
+    // down meanwhile weighs on the round's ratios alike.
+    for (int i = 0; i < 41; ++i) {
         minimal += timeOnce(QStringLiteral(MINIMAL_PROGRAM));
         labelled += timeOnce(QStringLiteral(MINIMAL_PROGRAM), {QStringLiteral("label")});
         tonquill += timeOnce(QStringLiteral(TONQUILL_PROGRAM));
+        toMinimal += tonquill.last() / minimal.last();
+        toLabelled += tonquill.last() / labelled.last();
     }
     printFigure(QStringLiteral("start-up, minimal Qt window (median)"), median(minimal),
                 QStringLiteral("ms"));
@@ -44,8 +50,11 @@ int main(int argc, char* argv[])
                 QStringLiteral("ms"));
     printFigure(QStringLiteral("start-up, Tonquill main window (median)"), median(tonquill),
                 QStringLiteral("ms"));
-    printRatio(QStringLiteral("start-up against the minimal window"), median(tonquill), median(minimal), 1.5);
-    printRatio(QStringLiteral("start-up against the window with a label"), median(tonquill), median(labelled),
-               1.5);
+    printFigure(QStringLiteral("start-up against the minimal window (median of the rounds' ratios)"),
+                median(toMinimal), QString());
+    const double ratio = median(toLabelled);
+    std::printf("start-up against the window with a label: ratio %.3f, median of the rounds' ratios "
+                "(target at most 1.20) %s\n",
+                ratio, ratio <= 1.2 ? "OK" : "MISSED");
     return 0;
 }

@@ -1,9 +1,13 @@
 // The baselines: the smallest Qt Widgets program that shows a window, and the
 // same with one line of text ("label" argument), which also loads the fonts.
+// Like Tonquill, it ends as soon as its window has been painted.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 class QuitOnFirstPaint : public QWidget {
@@ -11,7 +15,7 @@ protected:
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::Paint)
-            QCoreApplication::exit(0);
+            QTimer::singleShot(0, [] { std::_Exit(0); });
         return QWidget::event(e);
     }
 };
