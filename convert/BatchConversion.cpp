@@ -146,7 +146,6 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
         return u"its MP3 would replace the file itself"_s;
 
     GuardedRun run = runGuarded(command, input, output);
-    QString describedAs = output;
     if (run.verdict && run.verdict->kind == EncodeVerdict::Kind::NameRefused) {
         // The drive refuses a character that the input's own drive took:
         // write the MP3 with "_" in its place, and say so at the end.
@@ -155,13 +154,13 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
             GuardedRun renamed = runGuarded(
                 EncoderCommand(command.program, EncoderArguments(input, safe, m_style)), input, safe);
             if (!renamed.verdict || renamed.verdict->kind != EncodeVerdict::Kind::NameRefused)
-                output = describedAs = safe;
+                output = safe;
             run = std::move(renamed);
         }
     }
     if (!run.verdict)
         return DescribeGuardFailure(run.outcome);
-    return DescribeFailure(*run.verdict, run.encoderText, describedAs);
+    return DescribeFailure(*run.verdict, run.encoderText, output);
 }
 
 BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& encoder, const QString& input,

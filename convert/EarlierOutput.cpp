@@ -80,14 +80,17 @@ bool EarlierOutput::isBusy() const
     return FileLock::IsHeldElsewhere(m_output) || FileLock::IsHeldElsewhere(m_hidden);
 }
 
-fs::file_type EarlierOutput::typeUnderName() const
+std::optional<fs::file_type> EarlierOutput::obstacle() const
 {
-    return typeAt(m_output);
+    const fs::file_type type = typeAt(m_output);
+    if (type == fs::file_type::not_found || type == fs::file_type::none || isFileOrLink(type))
+        return std::nullopt;
+    return type;
 }
 
 std::error_code EarlierOutput::setAside()
 {
-    if (!isFileOrLink(typeUnderName()))
+    if (!isFileOrLink(typeAt(m_output)))
         return {};
     // The lock moves with the file, so the hidden file counts as live at once.
     FileLock lock = FileLock::OnExisting(m_output);

@@ -22,11 +22,6 @@ EncodeVerdict verdictOf(Kind kind, int code = 0)
     return verdict;
 }
 
-bool isFileOrLink(fs::file_type type)
-{
-    return type == fs::file_type::regular || type == fs::file_type::symlink;
-}
-
 bool isNonEmptyFile(const fs::path& path)
 {
     std::error_code error;
@@ -66,9 +61,8 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
         else
             earlier.restore();
     }
-    const fs::file_type there = earlier.typeUnderName();
-    if (there != fs::file_type::not_found && !isFileOrLink(there))
-        return verdictOf(Kind::NotAFile, static_cast<int>(there));
+    if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
+        return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     if (const std::error_code error = earlier.setAside())
         return verdictOf(Kind::NotSetAside, error.value());
 

@@ -11,6 +11,12 @@ namespace tonquill {
 
 namespace {
 
+bool isProgram(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
 QString executableName(const QString& base)
 {
 #if defined(Q_OS_WIN)
@@ -35,8 +41,7 @@ QString GuardFileName()
 QString FindGuard(const QString& applicationDir)
 {
     const QString beside = BesideProgram(applicationDir, GuardFileName());
-    const QFileInfo info(beside);
-    return info.isFile() && info.isExecutable() ? beside : QString();
+    return isProgram(beside) ? beside : QString();
 }
 
 EncoderLookup FindEncoder(const QString& applicationDir)
@@ -44,8 +49,7 @@ EncoderLookup FindEncoder(const QString& applicationDir)
     EncoderLookup lookup;
     const QString beside = BesideProgram(applicationDir, EncoderFileName());
     lookup.searched += beside;
-    const QFileInfo info(beside);
-    if (info.isFile() && info.isExecutable()) {
+    if (isProgram(beside)) {
         lookup.path = beside;
         return lookup;
     }

@@ -101,18 +101,28 @@ std::optional<double> Mp3Seconds(const std::filesystem::path& path)
     return anyFrame ? std::optional<double>(seconds) : std::nullopt;
 }
 
-bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+namespace {
+
+// True or false when both lengths can be read; nothing when either cannot.
+std::optional<bool> endsEarly(const std::filesystem::path& wav, const std::filesystem::path& mp3)
 {
     const std::optional<double> wavLength = WavSeconds(wav);
     const std::optional<double> mp3Length = Mp3Seconds(mp3);
-    return wavLength && mp3Length && *mp3Length < *wavLength - ShortfallSeconds;
+    if (!wavLength || !mp3Length)
+        return std::nullopt;
+    return *mp3Length < *wavLength - ShortfallSeconds;
+}
+
+} // namespace
+
+bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+{
+    return endsEarly(wav, mp3).value_or(false);
 }
 
 bool IsComplete(const std::filesystem::path& wav, const std::filesystem::path& mp3)
 {
-    const std::optional<double> wavLength = WavSeconds(wav);
-    const std::optional<double> mp3Length = Mp3Seconds(mp3);
-    return wavLength && mp3Length && *mp3Length >= *wavLength - ShortfallSeconds;
+    return !endsEarly(wav, mp3).value_or(true);
 }
 
 } // namespace tonquill

@@ -3,6 +3,7 @@
 #include "convert/FileLock.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace tonquill {
@@ -27,10 +28,10 @@ public:
     // Another copy of Tonquill is encoding into this name right now.
     [[nodiscard]] bool isBusy() const;
 
-    // What lies under the name now; links are not followed.
-    [[nodiscard]] std::filesystem::file_type typeUnderName() const;
-    // Moves a file or a link under the name aside; anything else there (a
-    // folder, a FIFO, a socket, a device) stays where it is.
+    // What lies under the name when it is neither a file nor a link (a
+    // folder, a FIFO, a socket, a device): nothing may be written there.
+    [[nodiscard]] std::optional<std::filesystem::file_type> obstacle() const;
+    // Moves a file or a link under the name aside; an obstacle stays where it is.
     [[nodiscard]] std::error_code setAside();
 
     // The new MP3 stands: the hidden file is no longer needed.
