@@ -1,6 +1,7 @@
 #include "convert/BatchConversion.h"
 
 #include "convert/BatchReport.h"
+#include "convert/EncodeGuard.h"
 #include "convert/EncoderFailure.h"
 #include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"
@@ -158,8 +159,13 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
             run = std::move(renamed);
         }
     }
-    if (!run.verdict)
+    if (!run.verdict) {
+        // The guard itself was stopped before it could settle; Tonquill is
+        // still here to do it, so the earlier MP3 does not wait hidden.
+        if (!m_abandoned)
+            SettleLeftover(ToFilesystemPath(input), ToFilesystemPath(output));
         return DescribeGuardFailure(run.outcome);
+    }
     return DescribeFailure(*run.verdict, run.encoderText, output);
 }
 

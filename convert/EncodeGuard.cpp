@@ -48,19 +48,23 @@ EncodeVerdict whyNotCreated(int error, const fs::path& mp3)
 
 } // namespace
 
+void SettleLeftover(const fs::path& wav, const fs::path& mp3)
+{
+    EarlierOutput earlier(mp3);
+    if (earlier.isBusy() || !earlier.hasLeftover())
+        return;
+    if (IsComplete(wav, mp3))
+        earlier.drop();
+    else
+        earlier.restore();
+}
+
 EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder)
 {
     EarlierOutput earlier(mp3);
     if (earlier.isBusy())
         return verdictOf(Kind::Busy);
-    if (earlier.hasLeftover()) {
-        // A run was cut off before it could settle: what it left under the
-        // name stays only when it is a complete MP3.
-        if (IsComplete(wav, mp3))
-            earlier.drop();
-        else
-            earlier.restore();
-    }
+    SettleLeftover(wav, mp3);
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     if (const std::error_code error = earlier.setAside())

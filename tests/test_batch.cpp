@@ -17,6 +17,8 @@
 
 #include <optional>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 using namespace tonquill;
@@ -484,6 +486,8 @@ private Q_SLOTS:
         QTest::newRow("exit 0, nothing written")
             << QByteArray("FAKE_LAME_SILENT_ON") << u"the encoder wrote no MP3 file"_s;
         QTest::newRow("disk full") << QByteArray("full") << u"the disk is full"_s;
+        QTest::newRow("the guard killed mid-encode")
+            << QByteArray("guard") << u"the encode was stopped before it could end"_s;
     }
 
     void earlierMp3SurvivesAFailedRun()
@@ -506,6 +510,16 @@ private Q_SLOTS:
             fail.emplace("FAKE_LAME_FAIL_ON", "song");
             fill.emplace("FAKE_LAME_FILL", "1");
             say.emplace("FAKE_LAME_SAY", QByteArray(TONQUILL_TEST_DATA "/lame/disk-full.txt"));
+        } else if (mode == "guard") {
+            // The encoder's parent is the guard: both die before it can settle.
+            batch.holdEncoders();
+            batch.whenTheEncoderStarts([&] {
+                const pid_t encoder = readAll(batch.log.filePath(u"started.pid"_s)).toInt();
+                const QByteArray status = readAll(u"/proc/%1/status"_s.arg(encoder));
+                const qsizetype at = status.indexOf("PPid:");
+                ::kill(status.mid(at + 5, status.indexOf('\n', at) - at - 5).trimmed().toInt(), SIGKILL);
+                ::kill(encoder, SIGKILL);
+            });
         } else {
             fail.emplace(mode.constData(), "song");
             partial.emplace("FAKE_LAME_PARTIAL", "1");

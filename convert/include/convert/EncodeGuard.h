@@ -17,6 +17,12 @@ namespace tonquill {
 [[nodiscard]] EncodeVerdict GuardEncode(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                                         const NativeArguments& encoder);
 
+// Settles what an encode that was cut off before it could settle left beside
+// the output name: the MP3 under the name stays only when it is complete,
+// otherwise the earlier file goes back. Nothing is done while another encode
+// is at work on the name.
+void SettleLeftover(const std::filesystem::path& wav, const std::filesystem::path& mp3);
+
 // Success is an exit code of 0 and a non-empty MP3 that is not plainly
 // shorter than its WAV.
 [[nodiscard]] EncodeVerdict JudgeEncode(const ProcessEnd& end, const std::filesystem::path& wav,
