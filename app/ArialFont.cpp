@@ -1,18 +1,37 @@
 #include "app/ArialFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+
+bool isInstalled(const QString& family)
+{
+    // A family that several foundries make is listed as "Arial [Foundry]".
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(installed.cbegin(), installed.cend(), [&](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 ||
+               name.startsWith(family + u" ["_s, Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
 
 QFont ArialBold(double points)
 {
     // Asked for by a name that is only an alias, fontconfig works out the
     // substitute and its fallbacks again for every font made from it, which
     // costs start-up more than the window's own drawing: where Arial itself
-    // is not installed, its metric twin is asked for by its own name.
-    static const QString family = QFontDatabase::hasFamily(u"Arial"_s) ? u"Arial"_s : u"Liberation Sans"_s;
+    // is not installed, its metric twin is asked for by its own name. The
+    // installed families are looked up plainly; hasFamily() would first have
+    // fontconfig resolve "Arial" as an alias.
+    static const QString family = isInstalled(u"Arial"_s) ? u"Arial"_s : u"Liberation Sans"_s;
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(true);

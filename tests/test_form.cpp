@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -83,6 +84,8 @@ private Q_SLOTS:
         QCOMPARE(form.PushButton1->font().pointSizeF(), 11.25);
         QVERIFY(form.PushButton1->font().bold());
         QCOMPARE(form.Text1->font().pointSizeF(), 9.0);
+        // Asked for by an installed family's own name, never by an alias.
+        QCOMPARE(QFontInfo(form.PushButton1->font()).family(), form.PushButton1->font().family());
         QCOMPARE(form.ProgressBar1->maximum(), 100);
         QCOMPARE(form.ProgressBar1->value(), 0);
         QCOMPARE(form.fileList().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
