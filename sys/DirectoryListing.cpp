@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #if !defined(Q_OS_WIN)
+#include <dirent.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -81,12 +85,15 @@ struct DecodedName {
     bool faithful = true;
 };
 
+// A name as the file system keeps it: UTF-16 on Windows, bytes elsewhere.
+using NativeName = std::basic_string_view<fs::path::value_type>;
+
 // Windows keeps names in UTF-16; POSIX keeps bytes, which are UTF-8 on any
 // system set up in this century, and a name in another encoding is not shown.
-DecodedName decodeName(const fs::path::string_type& raw)
+DecodedName decodeName(NativeName raw)
 {
 #if defined(Q_OS_WIN)
-    return {QString::fromStdWString(raw)};
+    return {QString::fromWCharArray(raw.data(), qsizetype(raw.size()))};
 #else
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));
@@ -94,11 +101,83 @@ DecodedName decodeName(const fs::path::string_type& raw)
 #endif
 }
 
-bool isKind(const fs::directory_entry& entry, EntryKind kind)
+#if defined(Q_OS_WIN)
+
+// Calls visit(name, isKind) for each entry of the folder; isKind(kind) tells
+// whether the entry is of that kind, links followed.
+template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
 {
     std::error_code error;
-    // Both follow links, so a link counts as what it leads to.
-    return kind == EntryKind::Folders ? entry.is_directory(error) : entry.is_regular_file(error);
+    fs::directory_iterator it(ToFilesystemPath(folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        const fs::path::string_type raw = it->path().filename().native();
+        visit(NativeName(raw), [&](EntryKind kind) {
+            std::error_code typeError;
+            return kind == EntryKind::Folders ? it->is_directory(typeError) : it->is_regular_file(typeError);
+        });
+    }
+    return error;
+}
+
+#else
+
+// What an entry is, links followed. readdir names the type itself on most
+// file systems, so only links and entries of an unknown type cost a stat.
+bool isKind(int folderFd, const dirent& entry, EntryKind kind)
+{
+    unsigned char type = entry.d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat info {};
+        if (::fstatat(folderFd, entry.d_name, &info, 0) != 0)
+            return false;
+        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    return type == (kind == EntryKind::Folders ? DT_DIR : DT_REG);
+}
+
+// Calls visit(name, isKind) for each entry of the folder; isKind(kind) tells
+// whether the entry is of that kind, links followed. Read with readdir, not
+// std::filesystem: its iterator builds a whole path object per entry, which
+// was half of what listing a large tree cost.
+template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {errno, std::generic_category()};
+    std::error_code error;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                error = {errno, std::generic_category()};
+            break;
+        }
+        const NativeName name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        visit(name, [&](EntryKind kind) { return isKind(::dirfd(dir), *entry, kind); });
+    }
+    ::closedir(dir);
+    return error;
+}
+
+#endif
+
+// Sorting as a file manager does, set up once: setting a collator up costs
+// more than sorting a folder of ten names.
+const QCollator& fileManagerCollator()
+{
+    thread_local const QCollator collator = [] {
+        // The C locale has no collation rules (Qt compares plainly then), yet
+        // a file manager still sorts by words and numbers there.
+        const QLocale system = QLocale::system();
+        QCollator made(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
+        made.setNumericMode(true);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator;
 }
 
 } // namespace
@@ -110,12 +189,7 @@ constexpr std::size_t SortRun = 2048;
 
 void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
 {
-    // The C locale has no collation rules (Qt compares plainly then), yet a
-    // file manager still sorts by words and numbers there.
-    const QLocale system = QLocale::system();
-    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English) : system);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator& collator = fileManagerCollator();
     if (names.size() < 64) {
         std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
             const int order = collator.compare(a, b);
@@ -165,23 +239,21 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
     DirectoryListing listing;
     const Wildcard wildcard(pattern);
 
-    std::error_code error;
-    fs::directory_iterator it(ToFilesystemPath(folder), error);
-    for (qsizetype seen = 0; !error && it != fs::directory_iterator(); it.increment(error)) {
+    qsizetype seen = 0;
+    const std::error_code error = visitEntries(folder, [&](NativeName raw, const auto& isOfKind) {
         if (yield && ++seen % NamesPerYield == 0)
             yield();
-        const fs::path::string_type raw = it->path().filename().native();
         if (hidden == HiddenEntries::Exclude && !raw.empty() && raw.front() == '.')
-            continue;
+            return;
         const DecodedName name = decodeName(raw);
-        if (!wildcard.matches(name.text) || !isKind(*it, kind))
-            continue;
+        if (!wildcard.matches(name.text) || !isOfKind(kind))
+            return;
         if (!name.faithful) {
             ++listing.undecodable;
-            continue;
+            return;
         }
         listing.names += name.text;
-    }
+    });
     if (error)
         listing.error = QString::fromStdString(error.message());
     SortLikeFileManager(listing.names, yield);
