@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <system_error>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,12 +110,22 @@ private Q_SLOTS:
         QVERIFY(yields > 0);
     }
 
+    void aFolderThatCannotBeReadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("missing") << u"nowhere"_s << ENOENT;
+        QTest::newRow("a file, not a folder") << u"notes.txt"_s << ENOTDIR;
+    }
+
     void aFolderThatCannotBeReadSaysWhy()
     {
+        QFETCH(QString, name);
+        QFETCH(int, reason);
         const DirectoryListing listing =
-            ListDirectory(m_root.filePath(u"nowhere"_s), u"*.*"_s, EntryKind::Files, HiddenEntries::Include);
+            ListDirectory(m_root.filePath(name), u"*.*"_s, EntryKind::Files, HiddenEntries::Include);
         QVERIFY(listing.names.isEmpty());
-        QVERIFY(!listing.error.isEmpty());
+        QCOMPARE(listing.error, QString::fromStdString(std::generic_category().message(reason)));
     }
 };
 
