@@ -1,8 +1,10 @@
 #include "support/TestMain.h"
+#include "support/WithoutReadOverride.h"
 #include "sys/DirectoryListing.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -116,14 +118,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("reason");
         QTest::newRow("missing") << u"nowhere"_s << ENOENT;
         QTest::newRow("a file, not a folder") << u"notes.txt"_s << ENOTDIR;
+        QTest::newRow("no permission") << u"locked"_s << EACCES;
     }
 
     void aFolderThatCannotBeReadSaysWhy()
     {
         QFETCH(QString, name);
         QFETCH(int, reason);
-        const DirectoryListing listing =
-            ListDirectory(m_root.filePath(name), u"*.*"_s, EntryKind::Files, HiddenEntries::Include);
+        const QString folder = m_root.filePath(name);
+        const bool lock = reason == EACCES;
+        if (lock)
+            QVERIFY(QDir().mkdir(folder) && QFile::setPermissions(folder, {}));
+        const auto unlock = qScopeGuard([&] {
+            if (lock) {
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QDir().rmdir(folder);
+            }
+        });
+        DirectoryListing listing;
+        {
+            test::WithoutReadOverride asAnyUser;
+            if (lock && !test::WithoutReadOverride::stopsReading(QFile::encodeName(folder).constData()))
+                QSKIP("this machine reads a folder of mode 000 whatever is done");
+            listing = ListDirectory(folder, u"*.*"_s, EntryKind::Files, HiddenEntries::Include);
+        }
         QVERIFY(listing.names.isEmpty());
         QCOMPARE(listing.error, QString::fromStdString(std::generic_category().message(reason)));
     }
