@@ -36,19 +36,19 @@ class Desktop {
 public:
     explicit Desktop(const QString& home)
     {
-        for (int number = 91; number < 200; ++number) {
-            if (QFile::exists(u"/tmp/.X%1-lock"_s.arg(number)) ||
-                QFile::exists(u"/tmp/.X11-unix/X%1"_s.arg(number)))
-                continue;
+        // The server picks a free display itself and prints its number only
+        // once it accepts clients: a number merely free in this machine's
+        // /tmp may be taken in a shared network namespace, and a socket file
+        // appears before the server is ready (or dies setting up).
+        m_server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x800x24"_s,
+                                   u"-nolisten"_s, u"tcp"_s});
+        QDeadlineTimer ready(20000);
+        while (!m_server.canReadLine() && m_server.state() != QProcess::NotRunning && !ready.hasExpired())
+            m_server.waitForReadyRead(100);
+        bool numbered = false;
+        const int number = m_server.readLine().trimmed().toInt(&numbered);
+        if (numbered)
             m_display = u":%1"_s.arg(number);
-            break;
-        }
-        m_server.start(u"Xvfb"_s,
-                       {m_display, u"-screen"_s, u"0"_s, u"1280x800x24"_s, u"-nolisten"_s, u"tcp"_s});
-        m_server.waitForStarted(10000);
-        QDeadlineTimer ready(10000);
-        while (!QFile::exists(u"/tmp/.X11-unix/X"_s + m_display.mid(1)) && !ready.hasExpired())
-            QTest::qWait(50);
         m_environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             m_environment.insert(QString::fromLatin1(name),
@@ -64,7 +64,9 @@ public:
         m_server.terminate();
         m_server.waitForFinished(5000);
     }
-    [[nodiscard]] bool isUp() const { return m_server.state() == QProcess::Running; }
+    [[nodiscard]] bool isUp() const { return !m_display.isEmpty() && m_server.state() == QProcess::Running; }
+    // What the server said, for a report of why it is not up.
+    QString serverErrors() { return QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed(); }
 
     void start(const QString& program)
     {
@@ -159,7 +161,7 @@ private Q_SLOTS:
         const QString samples = root.filePath(u"usr/lib/tonquill/Samples"_s);
 
         Desktop desktop(home.path());
-        QVERIFY2(desktop.isUp(), "Xvfb did not start");
+        QVERIFY2(desktop.isUp(), qPrintable(u"Xvfb did not start: "_s + desktop.serverErrors()));
         desktop.start(root.filePath(u"usr/bin/tonquill"_s));
         // The splash comes first; the main window shows once it is gone.
         QString main;
