@@ -46,12 +46,11 @@ EncodeVerdict whyNotCreated(int error, const fs::path& mp3)
     return verdictOf(Kind::CannotCreate, error);
 }
 
-} // namespace
-
-void SettleLeftover(const fs::path& wav, const fs::path& mp3)
+// The MP3 under the name stays only when it is complete; otherwise the
+// hidden earlier file goes back.
+void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
 {
-    EarlierOutput earlier(mp3);
-    if (earlier.isBusy() || !earlier.hasLeftover())
+    if (!earlier.hasLeftover())
         return;
     if (IsComplete(wav, mp3))
         earlier.drop();
@@ -59,12 +58,21 @@ void SettleLeftover(const fs::path& wav, const fs::path& mp3)
         earlier.restore();
 }
 
+} // namespace
+
+void SettleLeftover(const fs::path& wav, const fs::path& mp3)
+{
+    EarlierOutput earlier(mp3);
+    if (!earlier.isBusy())
+        settle(earlier, wav, mp3);
+}
+
 EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder)
 {
     EarlierOutput earlier(mp3);
     if (earlier.isBusy())
         return verdictOf(Kind::Busy);
-    SettleLeftover(wav, mp3);
+    settle(earlier, wav, mp3);
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     if (const std::error_code error = earlier.setAside())
@@ -88,29 +96,28 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
 EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3)
 {
     EncodeVerdict verdict;
-    std::error_code error;
-    const fs::space_info space = fs::space(folderOf(mp3), error);
-    if (!error)
-        verdict.freeBytes = space.available;
     switch (end.how) {
     case ProcessEnd::How::Unstarted:
-        verdict.kind = Kind::EncoderUnstarted;
-        verdict.code = end.code;
-        return verdict;
+        verdict = verdictOf(Kind::EncoderUnstarted, end.code);
+        break;
     case ProcessEnd::How::Signalled:
-        verdict.kind = Kind::EncoderCrashed;
-        verdict.code = end.code;
-        return verdict;
+        verdict = verdictOf(Kind::EncoderCrashed, end.code);
+        break;
     case ProcessEnd::How::Exited:
+        if (end.code != 0)
+            verdict = verdictOf(Kind::EncoderFailed, end.code);
+        else if (!isNonEmptyFile(mp3))
+            verdict = verdictOf(Kind::NoOutput);
+        else if (IsCutShort(wav, mp3))
+            verdict = verdictOf(Kind::CutShort);
         break;
     }
-    if (end.code != 0) {
-        verdict.kind = Kind::EncoderFailed;
-        verdict.code = end.code;
-    } else if (!isNonEmptyFile(mp3)) {
-        verdict.kind = Kind::NoOutput;
-    } else if (IsCutShort(wav, mp3)) {
-        verdict.kind = Kind::CutShort;
+    // Only a failure is explained by a full disk.
+    if (verdict.kind != Kind::Converted) {
+        std::error_code error;
+        const fs::space_info space = fs::space(folderOf(mp3), error);
+        if (!error)
+            verdict.freeBytes = space.available;
     }
     return verdict;
 }

@@ -26,8 +26,8 @@ struct EncodeVerdict {
     };
     Kind kind = Kind::Converted;
     int code = 0;
-    // Free space in the output folder's file system, read before anything
-    // the run wrote was removed.
+    // For a failed run, the free space in the output folder's file system,
+    // read before anything the run wrote was removed.
     std::optional<std::uint64_t> freeBytes;
 
     bool operator==(const EncodeVerdict&) const = default;
