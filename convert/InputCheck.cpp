@@ -17,14 +17,16 @@ QString CheckWavInput(const QString& path)
         return u"the file does not exist"_s;
     if (!info.isFile())
         return u"it is not a regular file"_s;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return u"it cannot be read (%1)"_s.arg(file.errorString());
     switch (ReadWavHeader(ToFilesystemPath(path)).verdict) {
     case WavVerdict::Readable:
         return {};
-    case WavVerdict::NotWav:
+    case WavVerdict::NotWav: {
+        // A file that cannot be opened reads as no WAV; the system says why.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return u"it cannot be read (%1)"_s.arg(file.errorString());
         return u"it is not a WAV file"_s;
+    }
     case WavVerdict::Damaged:
         return u"its WAV header is damaged"_s;
     case WavVerdict::NoAudio:

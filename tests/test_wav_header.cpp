@@ -2,7 +2,10 @@
 #include "convert/SoundLength.h"
 #include "support/RecordedWavs.h"
 #include "support/TestMain.h"
+#include "support/WithoutReadOverride.h"
 #include "sys/PathHelpers.h"
+
+#include <QTemporaryDir>
 
 using namespace tonquill;
 using namespace tonquill::test;
@@ -31,6 +34,20 @@ private Q_SLOTS:
         const std::optional<double> read = WavSeconds(ToFilesystemPath(path));
         QVERIFY(read);
         QVERIFY2(qAbs(*read - seconds) < 0.001, qPrintable(u"read as %1 s"_s.arg(*read)));
+    }
+
+    // A good WAV that cannot be opened gives the system's reason, not "not a WAV file".
+    void aWavThatCannotBeOpenedSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"locked.wav"_s);
+        QVERIFY(QFile::copy(RecordedWavPath(RecordedWavs().constFirst()), path));
+        QVERIFY(CheckWavInput(path).isEmpty());
+        QVERIFY(QFile::setPermissions(path, {}));
+        test::WithoutReadOverride asAnyUser;
+        if (QFile file(path); file.open(QIODevice::ReadOnly))
+            QSKIP("this machine reads a file of mode 000 whatever is done");
+        QCOMPARE(CheckWavInput(path), u"it cannot be read (Permission denied)"_s);
     }
 };
 
