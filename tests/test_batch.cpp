@@ -554,7 +554,7 @@ private Q_SLOTS:
         old.write("old result");
         old.close();
         batch.run();
-        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).startsWith("ID3 fake"));
+        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).contains("fake mp3 of"));
         QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
     }
 
@@ -640,7 +640,7 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(mp3).symLinkTarget(), elsewhere);
         } else {
             QVERIFY(!QFileInfo(mp3).isSymLink());
-            QVERIFY(readAll(mp3).startsWith("ID3 fake"));
+            QVERIFY(readAll(mp3).contains("fake mp3 of"));
             QCOMPARE(batch.lastMessage(), u"Done."_s);
         }
     }
@@ -648,13 +648,18 @@ private Q_SLOTS:
     void namesADriveCannotHoldOrTellApart_data()
     {
         QTest::addColumn<bool>("onExfat");
-        QTest::newRow("this drive") << false;
-        QTest::newRow("an exFAT stick") << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("this drive") << false << u"Song"_s << u"song"_s;
+        QTest::newRow("an exFAT stick") << true << u"Song"_s << u"song"_s;
+        QTest::newRow("this drive, lower case first") << false << u"song"_s << u"Song"_s;
     }
 
     void namesADriveCannotHoldOrTellApart()
     {
         QFETCH(bool, onExfat);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         Batch batch;
         std::optional<ExfatStick> stick;
         if (onExfat) {
@@ -663,17 +668,19 @@ private Q_SLOTS:
                 QSKIP(qPrintable(u"No exFAT stick can be mounted here: "_s + stick->why()));
             batch.folder = stick->path() + u'/';
         }
-        batch.add(u"a/Song.wav"_s);
-        batch.add(u"b/song.wav"_s);
+        batch.add(u"a/"_s + first + u".wav"_s);
+        batch.add(u"b/"_s + second + u".wav"_s);
         const QString live = batch.add(u"What? (Live).wav"_s);
         batch.run();
 
         const QString liveMp3 = onExfat ? u"What_ (Live).mp3"_s : u"What? (Live).mp3"_s;
         QStringList written = entriesOf(batch.folder);
+        QStringList expected{first + u".mp3"_s, second + u" (2).mp3"_s, liveMp3};
         written.sort();
-        QCOMPARE(written, (QStringList{u"Song.mp3"_s, liveMp3, u"song (2).mp3"_s}));
-        QVERIFY(readAll(batch.folder + u"Song.mp3"_s).contains("a/Song.wav"));
-        QVERIFY(readAll(batch.folder + u"song (2).mp3"_s).contains("b/song.wav"));
+        expected.sort();
+        QCOMPARE(written, expected);
+        QVERIFY(readAll(batch.folder + first + u".mp3"_s).contains("a/" + first.toUtf8() + ".wav"));
+        QVERIFY(readAll(batch.folder + second + u" (2).mp3"_s).contains("b/" + second.toUtf8() + ".wav"));
         QCOMPARE(
             batch.lastMessage(),
             onExfat ? u"Done.\n\n1 file was written under another name, because the output drive cannot hold "
