@@ -16,23 +16,39 @@ constexpr std::uint16_t FloatFormat = 3;
 constexpr std::uint16_t ALawFormat = 6;
 constexpr std::uint16_t MuLawFormat = 7;
 constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
+constexpr std::uint16_t UnknownFormat = 0;
 // More chunks than any writer puts before its audio: the rest is not a WAV.
 constexpr int MostChunks = 4096;
 
-std::uint16_t le16(const unsigned char* p)
-{
-    return std::uint16_t(p[0] | p[1] << 8);
-}
+// RIFF and RF64 files store every number little-endian; RIFX, the WAV of
+// some Mac and workstation tools, stores every number big-endian.
+class Numbers {
+public:
+    explicit Numbers(bool bigEndian)
+        : m_big(bigEndian)
+    {
+    }
 
-std::uint32_t le32(const unsigned char* p)
-{
-    return std::uint32_t(le16(p)) | std::uint32_t(le16(p + 2)) << 16;
-}
+    [[nodiscard]] std::uint16_t u16(const unsigned char* p) const
+    {
+        return m_big ? std::uint16_t(p[0] << 8 | p[1]) : std::uint16_t(p[0] | p[1] << 8);
+    }
 
-std::uint64_t le64(const unsigned char* p)
-{
-    return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
-}
+    [[nodiscard]] std::uint32_t u32(const unsigned char* p) const
+    {
+        const std::uint32_t first = u16(p), second = u16(p + 2);
+        return m_big ? first << 16 | second : first | second << 16;
+    }
+
+    [[nodiscard]] std::uint64_t u64(const unsigned char* p) const
+    {
+        const std::uint64_t first = u32(p), second = u32(p + 4);
+        return m_big ? first << 32 | second : first | second << 32;
+    }
+
+private:
+    bool m_big;
+};
 
 std::string_view idOf(const unsigned char* p)
 {
@@ -79,31 +95,37 @@ private:
     std::uint64_t m_size = 0;
 };
 
-void readFormat(WavHeader& header, const std::vector<unsigned char>& bytes)
+void readFormat(WavHeader& header, const std::vector<unsigned char>& bytes, const Numbers& n)
 {
     const unsigned char* fmt = bytes.data();
     const std::size_t size = bytes.size();
-    header.format = le16(fmt);
-    header.channels = le16(fmt + 2);
-    header.sampleRate = le32(fmt + 4);
-    header.blockAlign = le16(fmt + 12);
-    const std::uint16_t extraBytes = size >= 18 ? le16(fmt + 16) : 0;
-    if (header.format == ExtensibleFormat && size >= 40 && extraBytes >= 22)
-        header.format = le16(fmt + 24); // the sub-format GUID begins with the format tag
-    else if (!isSampleFormat(header.format) && size >= 20 && extraBytes >= 2)
-        header.samplesPerBlock = le16(fmt + 18);
+    header.format = n.u16(fmt);
+    header.channels = n.u16(fmt + 2);
+    header.sampleRate = n.u32(fmt + 4);
+    header.blockAlign = n.u16(fmt + 12);
+    header.bitsPerSample = n.u16(fmt + 14);
+    const std::uint16_t extraBytes = size >= 18 ? n.u16(fmt + 16) : 0;
+    if (header.format == ExtensibleFormat && size >= 40 && extraBytes >= 22) {
+        // The sub-format GUID begins with the format tag as a 32-bit number,
+        // read as decoders read it; one that is no tag (as some writers put
+        // into a RIFX file) names no format a decoder knows.
+        const std::uint32_t subFormat = n.u32(fmt + 24);
+        header.format = subFormat <= 0xFFFF ? std::uint16_t(subFormat) : UnknownFormat;
+    } else if (!isSampleFormat(header.format) && size >= 20 && extraBytes >= 2) {
+        header.samplesPerBlock = n.u16(fmt + 18);
+    }
 }
 
 // An empty data chunk may be followed by other chunks; anything else after
 // it is audio that the header does not count.
-bool isChunkAt(ChunkFile& file, std::uint64_t offset)
+bool isChunkAt(ChunkFile& file, std::uint64_t offset, const Numbers& n)
 {
     const std::vector<unsigned char> chunk = file.read(offset, 8);
     if (chunk.empty())
         return false;
     const bool printable =
         std::all_of(chunk.begin(), chunk.begin() + 4, [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
-    return printable && offset + 8 + le32(chunk.data() + 4) <= file.size();
+    return printable && offset + 8 + n.u32(chunk.data() + 4) <= file.size();
 }
 
 } // namespace
@@ -117,8 +139,10 @@ WavReading ReadWavHeader(const fs::path& path)
         return reading;
     const std::string_view riff = idOf(head.data());
     const bool rf64 = riff == "RF64" || riff == "BW64";
-    if ((riff != "RIFF" && !rf64) || idOf(head.data() + 8) != "WAVE")
+    const bool rifx = riff == "RIFX";
+    if ((riff != "RIFF" && !rf64 && !rifx) || idOf(head.data() + 8) != "WAVE")
         return reading;
+    const Numbers n(rifx);
 
     WavHeader& header = reading.header;
     bool haveFormat = false, haveData = false;
@@ -130,20 +154,20 @@ WavReading ReadWavHeader(const fs::path& path)
         if (chunk.empty())
             break;
         const std::string_view id = idOf(chunk.data());
-        const std::uint32_t size = le32(chunk.data() + 4);
+        const std::uint32_t size = n.u32(chunk.data() + 4);
         const std::uint64_t body = at + 8;
         if (id == "ds64") {
             if (const std::vector<unsigned char> sizes = file.read(body, 16); !sizes.empty())
-                ds64Data = le64(sizes.data() + 8);
+                ds64Data = n.u64(sizes.data() + 8);
         } else if (id == "fmt ") {
             const std::vector<unsigned char> fmt = file.read(body, std::min<std::uint32_t>(size, 40));
             if (size < 16 || fmt.empty())
                 break;
-            readFormat(header, fmt);
+            readFormat(header, fmt, n);
             haveFormat = true;
         } else if (id == "fact") {
             if (const std::vector<unsigned char> count = file.read(body, 4); !count.empty())
-                header.factSamples = le32(count.data());
+                header.factSamples = n.u32(count.data());
         } else if (id == "data") {
             haveData = true;
             declaredSize = size;
@@ -164,7 +188,7 @@ WavReading ReadWavHeader(const fs::path& path)
         reading.verdict = WavVerdict::Damaged;
     else if (!haveData)
         reading.verdict = WavVerdict::NoAudio;
-    else if (declaredSize == 0 && file.size() > header.audioOffset && !isChunkAt(file, header.audioOffset))
+    else if (declaredSize == 0 && file.size() > header.audioOffset && !isChunkAt(file, header.audioOffset, n))
         reading.verdict = WavVerdict::NeverCompleted;
     else if (header.audioBytes < std::max<std::uint64_t>(1, header.blockAlign))
         reading.verdict = WavVerdict::NoAudio;

@@ -8,10 +8,11 @@ namespace tonquill {
 
 // What a WAV file's header says about its audio, and where the audio lies.
 struct WavHeader {
-    std::uint16_t format = 0; // the format tag; for an EXTENSIBLE header its sub-format's
+    std::uint16_t format = 0; // the format tag; for an EXTENSIBLE header its sub-format's (0: none known)
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint16_t blockAlign = 0;
+    std::uint16_t bitsPerSample = 0;
     std::uint16_t samplesPerBlock = 0; // given by block-coded formats (ADPCM, GSM)
     std::optional<std::uint64_t> factSamples;
     std::uint64_t audioOffset = 0;
@@ -20,7 +21,7 @@ struct WavHeader {
 
 enum class WavVerdict {
     Readable,
-    NotWav,         // no RIFF, RF64 or BW64 header of a WAVE file
+    NotWav,         // no RIFF, RIFX, RF64 or BW64 header of a WAVE file
     Damaged,        // no usable format chunk
     NoAudio,        // no whole block of audio
     NeverCompleted, // the header says no audio, yet audio follows it
@@ -31,7 +32,8 @@ struct WavReading {
     WavHeader header;
 };
 
-// Reads the chunks of a RIFF/RF64 WAVE file up to its audio. A data size that
+// Reads the chunks of a RIFF, RF64 or RIFX (big-endian) WAVE file up to its
+// audio. A data size that
 // says "unknown" (0xFFFFFFFF, 0x7FFFF000, 0x80000000, or more than the file
 // holds) means the audio runs to the end of the file; RF64 takes its sizes
 // from its ds64 chunk.

@@ -31,6 +31,12 @@ ffmpeg_tone 8000 1 0.25 ffmpeg-rf64.wav -c:a pcm_s16le -rf64 always
 tone 8000 1 0.25 -b 16 sndfile-list-after-data.wav
 sndfile-metadata-set --str-title "Odd" sndfile-list-after-data.wav
 
+# RIFX, every number big-endian: the twin of the 16-bit file above, and the
+# extensible header that sox writes for wider samples, whose sub-format the
+# encoder cannot read.
+sox sox-pcm16-mono-8k.wav -B sox-rifx-pcm16-mono-8k.wav
+tone 8000 1 0.25 -b 32 -B sox-rifx-pcm32-extensible.wav
+
 # Streamed: written to a pipe, the size unknown when the header was written.
 tone 8000 1 0.25 -b 16 -t wav - | cat > sox-streamed-7ffff000.wav
 ffmpeg_tone 8000 1 0.25 pipe:1 -c:a pcm_s16le -f wav | cat > ffmpeg-streamed-ffffffff.wav
@@ -49,6 +55,19 @@ w.writeframesraw(b"")
 w.writeframesraw(b"".join(struct.pack("<h", int(8000 * math.sin(i * 0.3))) for i in range(2000)))
 w._file.flush()
 os._exit(0)
+PY
+# Samples wider than the encoder reads (36 bits in 5 bytes), in mono and in
+# three channels.
+python3 - <<'PY'
+import math, struct
+def write(path, channels):
+    frames = b"".join(int(2**34 * math.sin(i * 0.3)).to_bytes(5, "little", signed=True) * channels
+                      for i in range(2000))
+    fmt = struct.pack("<HHIIHH", 1, channels, 8000, 8000 * 5 * channels, 5 * channels, 36)
+    body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(frames)) + frames
+    open(path, "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
+write("python-pcm36-mono.wav", 1)
+write("python-pcm36-3ch.wav", 3)
 PY
 # A header and no audio at all.
 sox -n -r 8000 -c 1 -b 16 sox-header-only.wav synth 0.25 sine 440 trim 0 0
