@@ -103,13 +103,16 @@ std::optional<double> Mp3Seconds(const std::filesystem::path& path)
 
 namespace {
 
-// True or false when both lengths can be read; nothing when either cannot.
+// True or false when the WAV's length can be read; nothing when it cannot.
+// An MP3 without a single audio frame ends early of any WAV that holds sound.
 std::optional<bool> endsEarly(const std::filesystem::path& wav, const std::filesystem::path& mp3)
 {
     const std::optional<double> wavLength = WavSeconds(wav);
-    const std::optional<double> mp3Length = Mp3Seconds(mp3);
-    if (!wavLength || !mp3Length)
+    if (!wavLength)
         return std::nullopt;
+    const std::optional<double> mp3Length = Mp3Seconds(mp3);
+    if (!mp3Length)
+        return *wavLength > 0;
     return *mp3Length < *wavLength - ShortfallSeconds;
 }
 

@@ -19,6 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Seconds of sound in a WAV file; -1 when it cannot be read.
 double wavSeconds(const QString& path)
 {
@@ -156,6 +162,33 @@ private Q_SLOTS:
                  QStringList{u"Done.\n\n1 of 1 file could not be converted:\n"_s + melody +
                              u": the disk is full"_s});
         QVERIFY(left.isEmpty());
+    }
+
+    // Big-endian numbers are only another spelling of the same sound.
+    void aRifxWavGivesTheMp3OfItsLittleEndianTwin()
+    {
+        RealRun run;
+        run.items = {RecordedWavPath({"sox-pcm16-mono-8k.wav", 0, {}}),
+                     RecordedWavPath({"sox-rifx-pcm16-mono-8k.wav", 0, {}})};
+        run.run();
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+        const QByteArray twin = readAll(run.out.filePath(u"sox-pcm16-mono-8k.mp3"_s));
+        QVERIFY(!twin.isEmpty());
+        QCOMPARE(readAll(run.out.filePath(u"sox-rifx-pcm16-mono-8k.mp3"_s)), twin);
+    }
+
+    // The encoder exits 0 with an MP3 of no frames from a file it cannot read.
+    void anMp3WithoutFramesFromASoundingWavIsNoSuccess()
+    {
+        QTemporaryDir dir;
+        const QString mp3 = dir.filePath(u"empty.mp3"_s);
+        QFile file(mp3);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ID3\x03\0\0\0\0\0\0LAME");
+        file.close();
+        const QString melody = QStringLiteral(TONQUILL_SAMPLES "/Little melody.wav");
+        QVERIFY(IsCutShort(ToFilesystemPath(melody), ToFilesystemPath(mp3)));
+        QVERIFY(!IsComplete(ToFilesystemPath(melody), ToFilesystemPath(mp3)));
     }
 
     void noiseIsNotEncoded()

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(hidden().isEmpty(), 10000);
         QFile result(mp3);
         QVERIFY(result.open(QIODevice::ReadOnly));
-        QCOMPARE(result.readAll().startsWith("ID3 fake"), !encodeFails);
+        QCOMPARE(result.readAll().contains("fake mp3 of"), !encodeFails);
         QDirIterator logs(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files,
                           QDirIterator::Subdirectories);
         QVERIFY2(!logs.hasNext(), "the encoder's log was left behind");

@@ -10,7 +10,9 @@
 //   FAKE_LAME_PIDFILE  the run writes its process id there
 //   FAKE_LAME_WAIT_FOR wait until this file exists (at most 30 s) before writing
 //   FAKE_LAME_HOLD_ON  only inputs containing this text wait so (all when unset)
-// It writes a small fake MP3 to its last argument.
+// It writes a fake MP3 to its last argument: an ID3v2 tag naming the input,
+// then silent-looking MPEG frames that last at least as long as any WAV of
+// the input's size, so the length check takes it for a whole encode.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +34,36 @@ bool matches(const char* name, const std::string& input)
     const char* needle = env(name);
     return needle && *needle && input.find(needle) != std::string::npos;
 }
+// One 72-byte MPEG-2.5 layer III frame lasts 72 ms (8 kbit/s at 8 kHz); no
+// WAV holds less than a byte a millisecond, so a frame per 72 input bytes
+// always covers it.
+void writeFakeMp3(std::ofstream& out, const std::string& input)
+{
+    const std::string text = "fake mp3 of " + input;
+    const auto size = static_cast<unsigned>(text.size());
+    const char header[10] = {'I',
+                             'D',
+                             '3',
+                             3,
+                             0,
+                             0,
+                             char(size >> 21 & 0x7f),
+                             char(size >> 14 & 0x7f),
+                             char(size >> 7 & 0x7f),
+                             char(size & 0x7f)};
+    out.write(header, sizeof header);
+    out << text;
+    std::string frame(72, '\0');
+    frame[0] = char(0xff);
+    frame[1] = char(0xe3);
+    frame[2] = char(0x18);
+    frame[3] = char(0xc0);
+    std::ifstream in(input, std::ios::binary | std::ios::ate);
+    const auto frames = static_cast<long long>(in.tellg()) / 72 + 1;
+    for (long long i = 0; i < frames; ++i)
+        out << frame;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -93,6 +125,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::ofstream out(output, std::ios::binary);
-    out << "ID3 fake mp3 of " << input;
+    writeFakeMp3(out, input);
     return out ? 0 : 1;
 }

@@ -14,8 +14,10 @@ namespace tonquill {
 // read as a stream, a block at a time.
 [[nodiscard]] std::optional<double> Mp3Seconds(const std::filesystem::path& path);
 
-// True when the MP3 plainly ends before its WAV does. The encoder does not
-// check its last writes, so on a full disk it can exit 0 with a cut file.
+// True when the MP3 plainly ends before its WAV does, or holds no audio frame
+// at all of a WAV with sound. The encoder does not check its last writes, so
+// on a full disk it can exit 0 with a cut file; and it can exit 0 with no
+// audio from a file it could not read.
 [[nodiscard]] bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3);
 
 // True when the MP3's frames cover the whole WAV: an MP3 that an encode cut
