@@ -1,3 +1,4 @@
+#include "app/CloseRequestFilter.h"
 #include "app/EndProgram.h"
 #include "app/Form1.h"
 #include "app/QtDesktop.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
                             tonquill::config::SupportAddress, QUrl(tonquill::config::HomePage),
                             &tonquill::EndProgramNow});
     desktop.setOwner(&window);
+    tonquill::CloseRequestFilter closeRequests(window, &tonquill::EndProgramNow);
+    app.installNativeEventFilter(&closeRequests);
     window.Form_Load();
     window.show();
     return app.exec();

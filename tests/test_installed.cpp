@@ -76,14 +76,20 @@ public:
         m_program.waitForStarted(10000);
     }
     [[nodiscard]] bool programRuns() const { return m_program.state() == QProcess::Running; }
+    [[nodiscard]] bool waitForProgramEnd(int seconds) { return m_program.waitForFinished(seconds * 1000); }
 
-    QString xdotool(const QStringList& arguments)
+    QString xdotool(const QStringList& arguments) { return run(u"xdotool"_s, arguments); }
+
+    // What a window manager's close button sends to a window.
+    void sendCloseRequest(const QString& window) { run(QStringLiteral(SEND_CLOSE_REQUEST), {window}); }
+
+    QString run(const QString& tool, const QStringList& arguments)
     {
-        QProcess tool;
-        tool.setProcessEnvironment(m_environment);
-        tool.start(u"xdotool"_s, arguments);
-        tool.waitForFinished(10000);
-        return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(tool, arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
     }
 
     // The program's visible windows named "Tonquill", with their sizes.
@@ -187,7 +193,10 @@ private Q_SLOTS:
         desktop.type(out.path() + u'/');
         desktop.click(main, StartConvertingButton);
         QVERIFY2(desktop.waitFor(dialogShown, 120), "\"Done.\" did not come within 120 s");
-        desktop.keys({u"Return"_s});
+        // The window manager's close button ends the program even while a
+        // message box is open over the window.
+        desktop.sendCloseRequest(main);
+        QVERIFY2(desktop.waitForProgramEnd(3), "a close of the main window under \"Done.\" was not acted on");
 
         const QStringList wavs = QDir(samples).entryList(QDir::Files);
         QVERIFY(wavs.size() >= 4);
