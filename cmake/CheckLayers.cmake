@@ -1,9 +1,11 @@
 # Fails when a lower layer includes an upper one or a widget or GUI header:
 #   cmake -DSOURCE_DIR=... -DHEADER_DIRS="dir;dir" -P CheckLayers.cmake
-# sys/ sees only itself; filelist/ and convert/ see sys/ and themselves.
+# sys/ and encode/ see only themselves (encode/ not even Qt); filelist/ sees
+# sys/; convert/ sees sys/ and encode/.
 set(allowed_sys "sys")
+set(allowed_encode "encode")
 set(allowed_filelist "sys;filelist")
-set(allowed_convert "sys;convert")
+set(allowed_convert "sys;encode;convert")
 
 set(forbidden_headers)
 foreach(dir IN LISTS HEADER_DIRS)
@@ -12,7 +14,7 @@ foreach(dir IN LISTS HEADER_DIRS)
 endforeach()
 
 set(violations)
-foreach(layer sys filelist convert)
+foreach(layer sys encode filelist convert)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
@@ -22,6 +24,8 @@ foreach(layer sys filelist convert)
         if(found EQUAL -1)
           list(APPEND violations "${source}: ${line}")
         endif()
+      elseif(layer STREQUAL "encode" AND line MATCHES "include[ \t]*<Q")
+        list(APPEND violations "${source}: ${line}")
       elseif(line MATCHES "include[ \t]*<(QtWidgets|QtGui)/")
         list(APPEND violations "${source}: ${line}")
       elseif(line MATCHES "include[ \t]*<([A-Za-z0-9_]+)>")

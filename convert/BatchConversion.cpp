@@ -1,7 +1,7 @@
 #include "convert/BatchConversion.h"
 
 #include "convert/BatchReport.h"
-#include "convert/EncodeGuard.h"
+#include "encode/EncodeGuard.h"
 #include "convert/EncoderFailure.h"
 #include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"

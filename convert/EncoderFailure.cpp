@@ -43,7 +43,11 @@ QString whyNotCreated(int error)
 {
     if (error == EACCES || error == EPERM || error == EROFS)
         return u"the output folder cannot be written"_s;
-    if (error == ENOSPC || error == EDQUOT)
+#if defined(EDQUOT)
+    if (error == EDQUOT) // a user's quota, where the system has quotas
+        return u"the disk is full"_s;
+#endif
+    if (error == ENOSPC)
         return u"the disk is full"_s;
     return u"the MP3 file could not be created (%1)"_s.arg(qt_error_string(error));
 }

@@ -1,6 +1,6 @@
 #include "convert/InputCheck.h"
 
-#include "convert/WavHeader.h"
+#include "encode/WavHeader.h"
 #include "sys/PathHelpers.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/ErrorReport.h"
 #include "convert/BatchConversion.h"
-#include "convert/EarlierOutput.h"
+#include "encode/EarlierOutput.h"
 #include "convert/EncoderCommand.h"
 #include "support/EncoderFolder.h"
 #include "support/ExfatStick.h"

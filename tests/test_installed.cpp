@@ -2,7 +2,7 @@
 // is unpacked into a temporary root (nothing is installed on the machine), the
 // program is started on a display of its own with a home of its own, and only
 // its visible controls are used, through the mouse and the keyboard.
-#include "convert/SoundLength.h"
+#include "encode/SoundLength.h"
 #include "support/TestMain.h"
 #include "sys/PathHelpers.h"
 

@@ -1,5 +1,5 @@
 #include "convert/BatchConversion.h"
-#include "convert/SoundLength.h"
+#include "encode/SoundLength.h"
 #include "support/EncoderFolder.h"
 #include "support/RecordedWavs.h"
 #include "support/ScriptedDesktop.h"

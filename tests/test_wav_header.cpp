@@ -1,5 +1,5 @@
 #include "convert/InputCheck.h"
-#include "convert/SoundLength.h"
+#include "encode/SoundLength.h"
 #include "support/RecordedWavs.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"

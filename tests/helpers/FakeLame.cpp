@@ -14,7 +14,6 @@
 // then silent-looking MPEG frames that last at least as long as any WAV of
 // the input's size, so the length check takes it for a whole encode.
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +21,44 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#if defined(_WIN32)
+#include <io.h>
+#include <process.h>
+#include <windows.h>
+#define F_OK 0
+#define access _access
+#define getpid _getpid
+#else
+#include <csignal>
 #include <unistd.h>
+#endif
 
 namespace {
 const char* env(const char* name)
 {
     return std::getenv(name);
 }
+#if defined(_WIN32)
+// Ends as a crash ends on Windows: with an exception status as exit code.
+void crash()
+{
+    TerminateProcess(GetCurrentProcess(), 0xC0000005);
+}
+void hang()
+{
+    Sleep(INFINITE);
+}
+#else
+void crash()
+{
+    kill(getpid(), SIGKILL);
+}
+void hang()
+{
+    for (;;)
+        pause();
+}
+#endif
 bool matches(const char* name, const std::string& input)
 {
     const char* needle = env(name);
@@ -92,15 +122,14 @@ int main(int argc, char* argv[])
         for (int waited = 0; access(go, F_OK) != 0 && waited < 30000; waited += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (matches("FAKE_LAME_HANG_ON", input))
-        for (;;)
-            pause();
+        hang();
     if (matches("FAKE_LAME_SILENT_ON", input))
         return 0;
     if (env("FAKE_LAME_PARTIAL") &&
         (matches("FAKE_LAME_CRASH_ON", input) || matches("FAKE_LAME_FAIL_ON", input)))
         std::ofstream(output, std::ios::binary) << "ID3 half";
     if (matches("FAKE_LAME_CRASH_ON", input))
-        kill(getpid(), SIGKILL);
+        crash();
     if (matches("FAKE_LAME_FAIL_ON", input)) {
         if (env("FAKE_LAME_FILL")) {
             std::FILE* out = std::fopen(output.c_str(), "wb");

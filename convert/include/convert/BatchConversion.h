@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/EncodeVerdict.h"
+#include "encode/EncodeVerdict.h"
 #include "convert/OutputNames.h"
 #include "convert/RunAndWait.h"
 #include "sys/Desktop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/EncodeVerdict.h"
-#include "convert/SpawnAndWait.h"
+#include "encode/EncodeVerdict.h"
+#include "encode/SpawnAndWait.h"
 
 #include <filesystem>
 

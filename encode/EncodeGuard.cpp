@@ -1,8 +1,8 @@
-#include "convert/EncodeGuard.h"
+#include "encode/EncodeGuard.h"
 
-#include "convert/EarlierOutput.h"
-#include "convert/FileLock.h"
-#include "convert/SoundLength.h"
+#include "encode/EarlierOutput.h"
+#include "encode/FileLock.h"
+#include "encode/SoundLength.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "convert/WavHeader.h"
+#include "encode/WavHeader.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "convert/SpawnAndWait.h"
+#include "encode/SpawnAndWait.h"
 
 #include <cerrno>
 

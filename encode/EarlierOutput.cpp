@@ -1,4 +1,4 @@
-#include "convert/EarlierOutput.h"
+#include "encode/EarlierOutput.h"
 
 #include <cstdint>
 #include <cstdio>

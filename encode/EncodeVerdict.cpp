@@ -1,4 +1,4 @@
-#include "convert/EncodeVerdict.h"
+#include "encode/EncodeVerdict.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "convert/SoundLength.h"
+#include "encode/SoundLength.h"
 
-#include "convert/WavHeader.h"
+#include "encode/WavHeader.h"
 
 #include <cstdint>
 #include <fstream>

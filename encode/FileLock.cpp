@@ -1,4 +1,4 @@
-#include "convert/FileLock.h"
+#include "encode/FileLock.h"
 
 #include <cerrno>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/FileLock.h"
+#include "encode/FileLock.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,7 @@
 // Runs one encode for Tonquill and sees it to its end, also when Tonquill has
 // gone meanwhile. The encoder's output passes through; the last line is the
 // verdict. It links no Qt, so that it starts in well under a millisecond.
-#include "convert/EncodeGuard.h"
+#include "encode/EncodeGuard.h"
 
 #include <iostream>
 
