@@ -31,7 +31,11 @@ QFont ArialBold(double points)
     // is not installed, its metric twin is asked for by its own name. The
     // installed families are looked up plainly; hasFamily() would first have
     // fontconfig resolve "Arial" as an alias.
-    static const QString family = isInstalled(u"Arial"_s) ? u"Arial"_s : u"Liberation Sans"_s;
+    // Where neither is installed (Wine has no Arial) the system's own sans
+    // font stands in, not the serif that Qt's matching would fall back to.
+    static const QString family = isInstalled(u"Arial"_s)             ? u"Arial"_s
+                                  : isInstalled(u"Liberation Sans"_s) ? u"Liberation Sans"_s
+                                                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(true);

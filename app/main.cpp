@@ -6,6 +6,7 @@
 #include "sys/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -15,7 +16,8 @@ int main(int argc, char* argv[])
 
     tonquill::QtDesktop desktop;
     tonquill::SettingsStore settings(tonquill::SettingsStore::UserConfigFolder(), desktop);
-    tonquill::Form1 window({desktop, settings, QCoreApplication::applicationDirPath(),
+    // Paths the user sees and the encoder gets are in the system's own form.
+    tonquill::Form1 window({desktop, settings, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
                             tonquill::config::SupportAddress, QUrl(tonquill::config::HomePage),
                             &tonquill::EndProgramNow});
     desktop.setOwner(&window);

@@ -18,6 +18,9 @@ namespace tonquill {
 namespace {
 
 constexpr qsizetype OutputTailBytes = 4096;
+#if defined(Q_OS_WIN)
+constexpr unsigned long CreateNoWindow = 0x08000000; // CREATE_NO_WINDOW
+#endif
 
 RunOutcome failedStart(int number, const QString& description)
 {
@@ -51,7 +54,8 @@ int SettleWindowStyle(std::optional<int> windowStyle)
 
 RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle)
 {
-    // POSIX starts no console window, so the settled style has nothing to hide.
+    // POSIX starts no console window, so the settled style has nothing to
+    // hide; on Windows the helper and its encoder run with no window at all.
     [[maybe_unused]] const int style = SettleWindowStyle(windowStyle);
     if (auto refused = checkStartable(command.program))
         return *refused;
@@ -68,6 +72,12 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     process->setProgram(command.program);
     process->setArguments(command.arguments);
     process->setStandardInputFile(QProcess::nullDevice());
+#if defined(Q_OS_WIN)
+    // A console program started from a window program gets a console window
+    // of its own unless told to run without one.
+    process->setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CreateNoWindow; });
+#endif
     process->setProcessChannelMode(QProcess::MergedChannels);
     // Without a log the run still goes on; a failure then has no encoder text.
     process->setStandardOutputFile(logged ? log.fileName() : QProcess::nullDevice());

@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #if defined(_WIN32)
-#include <process.h>
 #include <string>
+#include <windows.h>
 #else
 #include <csignal>
 #include <fcntl.h>
@@ -19,8 +19,8 @@ namespace tonquill {
 
 namespace {
 
-// _wspawnv joins the arguments with blanks and the child's C runtime splits
-// them again, so each is quoted the way that runtime reads quotes.
+// CreateProcessW takes one command line that the child's C runtime splits
+// again, so each argument is quoted the way that runtime reads quotes.
 std::wstring quoteArgument(const std::wstring& argument)
 {
     if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
@@ -40,20 +40,44 @@ std::wstring quoteArgument(const std::wstring& argument)
     return quoted + L'"';
 }
 
+// Exit codes from 0xC0000000 on are the system's exception statuses: the
+// program crashed (an access violation, a stack overflow, ...).
+constexpr DWORD FirstExceptionStatus = 0xC0000000;
+
 } // namespace
 
 ProcessEnd SpawnAndWait(const NativeArguments& arguments)
 {
-    std::vector<std::wstring> quoted;
+    std::wstring commandLine;
     for (const std::wstring& argument : arguments)
-        quoted.push_back(quoteArgument(argument));
-    std::vector<const wchar_t*> argv;
-    for (const std::wstring& argument : quoted)
-        argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
-    const intptr_t code = _wspawnv(_P_WAIT, arguments.front().c_str(), argv.data());
-    if (code == -1)
-        return {ProcessEnd::How::Unstarted, errno};
+        commandLine += (commandLine.empty() ? L"" : L" ") + quoteArgument(argument);
+
+    // No console window opens for the encoder: it writes to this process's
+    // output (the log), and reads nothing.
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                                 OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nothing;
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_OUTPUT_HANDLE);
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessW(arguments.front().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const DWORD startError = GetLastError();
+    if (nothing != INVALID_HANDLE_VALUE)
+        CloseHandle(nothing);
+    if (!started)
+        return {ProcessEnd::How::Unstarted, startError == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES};
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    if (code >= FirstExceptionStatus)
+        return {ProcessEnd::How::Signalled, static_cast<int>(code)};
     return {ProcessEnd::How::Exited, static_cast<int>(code)};
 }
 

@@ -79,7 +79,12 @@ QString BesideProgram(const QString& applicationDir, const QString& relative, Pa
 
 std::filesystem::path ToFilesystemPath(const QString& path)
 {
+#if defined(Q_OS_WIN)
+    // Wide all the way: a narrow path would pass through the ANSI code page.
+    return std::filesystem::path(path.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 } // namespace tonquill

@@ -17,12 +17,25 @@ SettingsStore::SettingsStore(QString configFolder, Desktop& desktop)
 
 QString SettingsStore::UserConfigFolder()
 {
+#if defined(Q_OS_WIN)
+    return u"HKEY_CURRENT_USER\\Software"_s;
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+}
+
+bool SettingsStore::inRegistry() const
+{
+#if defined(Q_OS_WIN)
+    return m_folder.startsWith(u"HKEY_"_s);
+#else
+    return false;
+#endif
 }
 
 QString SettingsStore::filePath(const QString& appKey) const
 {
-    return m_folder + u'/' + appKey + u".ini"_s;
+    return inRegistry() ? m_folder + u'\\' + appKey : m_folder + u'/' + appKey + u".ini"_s;
 }
 
 void SettingsStore::reportOnce(const QString& message)
@@ -62,6 +75,14 @@ bool SettingsStore::isSettingsFile(const QString& path)
 std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
 {
     const QString path = filePath(appKey);
+    if (inRegistry()) {
+        // The registry keeps typed values and cannot be damaged as a file can.
+        auto settings = std::make_unique<QSettings>(path, QSettings::NativeFormat);
+        if (settings->status() == QSettings::AccessError)
+            reportOnce(u"Tonquill cannot read its settings in \"%1\".\n\n"
+                       "It goes on with its default settings."_s.arg(path));
+        return settings;
+    }
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     const bool unreadable = settings->status() == QSettings::NoError && !isSettingsFile(path);
     if (settings->status() == QSettings::FormatError || unreadable) {

@@ -15,7 +15,8 @@ inline const QString TonquillSection = QStringLiteral("Tonquill");
 
 // Per-user text values addressed by application key, section and key: the
 // file "<application key>.ini" in the user's configuration folder, a group per
-// section. Nothing is cached; every read goes to the file and every write is
+// section; on Windows the registry key "<folder>\<application key>\<section>"
+// (the folder HKEY_CURRENT_USER\Software), as Windows programs keep them. Nothing is cached; every read goes to the file and every write is
 // synced at once. A store that cannot be read or written is told to the user
 // once per run and the program goes on.
 class SettingsStore {
@@ -35,6 +36,7 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<QSettings> open(const QString& appKey);
+    [[nodiscard]] bool inRegistry() const;
     void reportOnce(const QString& message);
     [[nodiscard]] static bool isSettingsFile(const QString& path);
 
