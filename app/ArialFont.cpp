@@ -1,5 +1,6 @@
 #include "app/ArialFont.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -40,6 +41,21 @@ QFont ArialBold(double points)
     font.setPointSizeF(points);
     font.setBold(true);
     return font;
+}
+
+void ReplaceMissingThemeFonts()
+{
+    const QString systemFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!isInstalled(systemFamily))
+        return;
+    for (const char* widgetClass : {"QMessageBox", "QAbstractItemView", "QHeaderView", "QMenu", "QToolTip",
+                                    "QLabel", "QGroupBox", "QPushButton", "QLineEdit", "QComboBox"}) {
+        QFont font = QApplication::font(widgetClass);
+        if (isInstalled(font.family()))
+            continue;
+        font.setFamilies({systemFamily});
+        QApplication::setFont(font, widgetClass);
+    }
 }
 
 } // namespace tonquill

@@ -1,3 +1,4 @@
+#include "app/ArialFont.h"
 #include "app/CloseRequestFilter.h"
 #include "app/EndProgram.h"
 #include "app/Form1.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonquill"));
     QApplication::setDesktopFileName(QStringLiteral("org.marlowick.Tonquill"));
+
+    tonquill::ReplaceMissingThemeFonts();
 
     tonquill::QtDesktop desktop;
     tonquill::SettingsStore settings(tonquill::SettingsStore::UserConfigFolder(), desktop);

@@ -8,4 +8,9 @@ namespace tonquill {
 // is not installed, so that captions keep to their controls.
 [[nodiscard]] QFont ArialBold(double points);
 
+// The platform's fonts for dialogs, lists and headers name families that may
+// not be installed (Wine has no Segoe UI), and Qt's fallback for a missing
+// family is a serif face: each such font gets the system's own family instead.
+void ReplaceMissingThemeFonts();
+
 } // namespace tonquill

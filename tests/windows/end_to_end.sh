@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The Windows setup program as a user meets it, under Wine on a display of its
+# own with a Windows user of its own: a silent install, the installed
+# Tonquill.exe converting the samples through its real window, the output
+# folder kept in the registry, and a silent uninstall that leaves nothing.
+#   end_to_end.sh [SETUP_EXE]   (default: $TONQUILL_WINDOWS_SETUP)
+set -euo pipefail
+setup=${1:-${TONQUILL_WINDOWS_SETUP:?name the setup program}}
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+server=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The server picks a free display and prints it once it accepts clients.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+
+wine "$setup" /S || fail "the setup program failed"
+user=$(id -un)
+programs=$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs
+app=$programs/Tonquill
+start_menu="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tonquill.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tonquill'
+for file in Tonquill.exe tonquill-encode.exe lame.exe HAND-M.CUR x/o.cjs Uninstall.exe platforms/qwindows.dll; do
+    [ -f "$app/$file" ] || fail "the setup program did not install $file"
+done
+[ -f "$start_menu" ] || fail "no Start-menu entry"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "not in the list of installed programs"
+
+out=$work/out
+mkdir -p "$out"
+out_windows="Z:${out//\//\\}\\"
+wine reg add 'HKCU\Software\Marlowick\Tonquill' /v ShowAgain /d 1 /f >/dev/null
+wine "$app/Tonquill.exe" &
+program=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Tonquill$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the main window did not appear"
+sleep 1
+count_windows() { xdotool search --onlyvisible --name '^Tonquill$' 2>/dev/null | wc -l; }
+wait_windows() { # count seconds
+    for _ in $(seq $(($2 * 10))); do [ "$(count_windows)" -eq "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null; }
+
+click 408 183 # Load Sample/Example Files
+wait_windows 2 10 || fail "the question about the sample folder did not appear"
+xdotool key Escape 2>/dev/null
+wait_windows 1 10 || fail "the question did not close on Escape"
+click 245 231 # the output folder
+xdotool key ctrl+a 2>/dev/null
+xdotool type --delay 10 "$out_windows" 2>/dev/null
+click 268 275 # Start Converting
+wait_windows 2 120 || fail "\"Done.\" did not come within 120 s"
+xdotool key Return 2>/dev/null
+stored=$(wine reg query 'HKCU\Software\Marlowick\Tonquill' /v Text1 | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[ "$stored" = "$out_windows" ] || fail "the registry holds the output folder \"$stored\", not \"$out_windows\""
+
+# Each MP3 decodes to its sample's length (16-bit PCM from lame --decode).
+seconds() { # the data chunk's bytes over the bytes per second of a PCM WAV
+    local rate channels bits bytes
+    rate=$(od -An -tu4 -j24 -N4 "$1" | tr -d ' ')
+    channels=$(od -An -tu2 -j22 -N2 "$1" | tr -d ' ')
+    bits=$(od -An -tu2 -j34 -N2 "$1" | tr -d ' ')
+    bytes=$(( $(stat -c %s "$1") - $(grep -abo data "$1" | head -1 | cut -d: -f1) - 8 ))
+    echo $(( bytes * 1000 / (rate * channels * bits / 8) ))
+}
+samples=0
+for wav in "$app"/Samples/*.wav; do
+    mp3=$out/$(basename "${wav%.wav}").mp3
+    [ -s "$mp3" ] || fail "$(basename "$mp3") was not written"
+    lame --quiet --decode "$mp3" "$work/back.wav"
+    expected=$(seconds "$wav") decoded=$(seconds "$work/back.wav")
+    [ $(( decoded - expected )) -le 60 ] && [ $(( expected - decoded )) -le 60 ] ||
+        fail "$(basename "$mp3") decodes to $decoded ms, not $expected ms"
+    samples=$((samples + 1))
+done
+[ "$samples" -ge 4 ] || fail "only $samples samples were installed"
+# Closed as a user closes it, the program ends.
+xdotool key --window "$window" alt+F4 2>/dev/null
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$program" 2>/dev/null || fail "the program did not end when its window was closed"
+
+wine "$app/Uninstall.exe" /S
+for _ in $(seq 300); do [ ! -e "$app" ] && break; sleep 0.1; done
+[ ! -e "$app" ] || fail "left behind: $(cd "$app" && find . | head -5 | tr '\n' ' ')"
+[ ! -e "$start_menu" ] || fail "the Start-menu entry was left behind"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the entry in the list of installed programs was left behind"
+echo "Installed, converted $samples samples, uninstalled: 1 passed, 0 failed"
