@@ -34,9 +34,10 @@ QFont ArialBold(double points)
     // fontconfig resolve "Arial" as an alias.
     // Where neither is installed (Wine has no Arial) the system's own sans
     // font stands in, not the serif that Qt's matching would fall back to.
-    static const QString family = isInstalled(u"Arial"_s)             ? u"Arial"_s
-                                  : isInstalled(u"Liberation Sans"_s) ? u"Liberation Sans"_s
-                                                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    static const QString family = isInstalled(u"Arial"_s) ? u"Arial"_s
+                                  : isInstalled(u"Liberation Sans"_s)
+                                      ? u"Liberation Sans"_s
+                                      : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(true);

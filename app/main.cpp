@@ -20,9 +20,9 @@ int main(int argc, char* argv[])
     tonquill::QtDesktop desktop;
     tonquill::SettingsStore settings(tonquill::SettingsStore::UserConfigFolder(), desktop);
     // Paths the user sees and the encoder gets are in the system's own form.
-    tonquill::Form1 window({desktop, settings, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
-                            tonquill::config::SupportAddress, QUrl(tonquill::config::HomePage),
-                            &tonquill::EndProgramNow});
+    tonquill::Form1 window(
+        {desktop, settings, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
+         tonquill::config::SupportAddress, QUrl(tonquill::config::HomePage), &tonquill::EndProgramNow});
     desktop.setOwner(&window);
     tonquill::CloseRequestFilter closeRequests(window, &tonquill::EndProgramNow);
     app.installNativeEventFilter(&closeRequests);

@@ -1,12 +1,12 @@
 #include "convert/BatchConversion.h"
 
 #include "convert/BatchReport.h"
-#include "encode/EncodeGuard.h"
 #include "convert/EncoderFailure.h"
 #include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"
 #include "convert/OutputChecks.h"
 #include "convert/OutputNames.h"
+#include "encode/EncodeGuard.h"
 #include "sys/PathHelpers.h"
 
 #include <QFileInfo>

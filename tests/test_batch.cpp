@@ -1,10 +1,11 @@
 #include "app/ErrorReport.h"
 #include "convert/BatchConversion.h"
-#include "encode/EarlierOutput.h"
 #include "convert/EncoderCommand.h"
+#include "encode/EarlierOutput.h"
 #include "support/EncoderFolder.h"
 #include "support/ExfatStick.h"
 #include "support/ScriptedDesktop.h"
+#include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
 #include "sys/Failure.h"
@@ -16,10 +17,6 @@
 #include <QTimer>
 
 #include <optional>
-
-#include <csignal>
-
-#include <sys/stat.h>
 
 using namespace tonquill;
 using namespace tonquill::test;
@@ -194,8 +191,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mp3");
-        QTest::newRow("double quote") << u"say \"hi\".wav"_s << u"say \"hi\".mp3"_s;
-        QTest::newRow("newline") << u"two\nlines.wav"_s << u"two\nlines.mp3"_s;
+        if (NativePathStyle == PathStyle::Posix) { // names that Windows refuses
+            QTest::newRow("double quote") << u"say \"hi\".wav"_s << u"say \"hi\".mp3"_s;
+            QTest::newRow("newline") << u"two\nlines.wav"_s << u"two\nlines.mp3"_s;
+        }
         QTest::newRow("leading dash") << u"-h.wav"_s << u"-h.mp3"_s;
         QTest::newRow("blanks hash ampersand") << u" a # b & c .wav"_s << u" a # b & c .mp3"_s;
         QTest::newRow("non-ascii") << u"Ærø Łódź 日本.wav"_s << u"Ærø Łódź 日本.mp3"_s;
@@ -316,7 +315,9 @@ private Q_SLOTS:
             if (kind == u"text"_s)
                 file.write("these are notes, not sound");
         } else if (kind == u"fifo"_s) {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (!HasFifos)
+                QSKIP("Windows has no FIFOs");
+            QVERIFY(MakeFifo(path));
         } else if (kind == u"folder"_s) {
             QVERIFY(QDir().mkpath(path));
         }
@@ -511,14 +512,16 @@ private Q_SLOTS:
             fill.emplace("FAKE_LAME_FILL", "1");
             say.emplace("FAKE_LAME_SAY", QByteArray(TONQUILL_TEST_DATA "/lame/disk-full.txt"));
         } else if (mode == "guard") {
+            if (!QFile::exists(u"/proc/self/status"_s))
+                QSKIP("the guard is found as its encoder's parent in /proc");
             // The encoder's parent is the guard: both die before it can settle.
             batch.holdEncoders();
             batch.whenTheEncoderStarts([&] {
-                const pid_t encoder = readAll(batch.log.filePath(u"started.pid"_s)).toInt();
+                const qint64 encoder = readAll(batch.log.filePath(u"started.pid"_s)).toLongLong();
                 const QByteArray status = readAll(u"/proc/%1/status"_s.arg(encoder));
                 const qsizetype at = status.indexOf("PPid:");
-                ::kill(status.mid(at + 5, status.indexOf('\n', at) - at - 5).trimmed().toInt(), SIGKILL);
-                ::kill(encoder, SIGKILL);
+                KillProcess(status.mid(at + 5, status.indexOf('\n', at) - at - 5).trimmed().toLongLong());
+                KillProcess(encoder);
             });
         } else {
             fail.emplace(mode.constData(), "song");
@@ -623,9 +626,11 @@ private Q_SLOTS:
         writeFile(elsewhere, "an MP3 outside the output folder");
         if (under == u"link"_s)
             QVERIFY(QFile::link(elsewhere, mp3));
-        else if (under == u"fifo"_s)
-            QCOMPARE(::mkfifo(QFile::encodeName(mp3).constData(), 0600), 0);
-        else
+        else if (under == u"fifo"_s) {
+            if (!HasFifos)
+                QSKIP("Windows has no FIFOs");
+            QVERIFY(MakeFifo(mp3));
+        } else
             writeFile(mp3, "an earlier MP3");
         batch.run();
 

@@ -1,6 +1,7 @@
 #include "app/FileListView.h"
 #include "support/FormFixture.h"
 #include "support/ListTexts.h"
+#include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 
@@ -11,8 +12,6 @@
 #include <QUrl>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tonquill;
 using namespace tonquill::test;
@@ -34,7 +33,7 @@ struct Tree {
               u".hidden.wav"_s, u"noext"_s, u"notes.txt"_s, u"Sub 2/x.wav"_s, u"Sub 2/deeper/y.wav"_s,
               u"sub 10/z.WAV"_s, u".hid/secret.wav"_s, u"sub 10/~tmp.wav"_s})
             write(file);
-        ::mkfifo(QFile::encodeName(root + u"/fifo.wav"_s).constData(), 0600);
+        MakeFifo(root + u"/fifo.wav"_s);
         QFile::link(root, root + u"/Sub 2/back to top"_s);
     }
     void write(const QString& relative)

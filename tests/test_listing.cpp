@@ -1,3 +1,4 @@
+#include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 #include "sys/DirectoryListing.h"
@@ -11,10 +12,9 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tonquill;
+using namespace tonquill::test;
 using namespace Qt::StringLiterals;
 
 class ListingTest : public QObject {
@@ -35,7 +35,7 @@ private Q_SLOTS:
             touch(name);
         for (const QString& name : {u"Sub 10"_s, u"sub 2"_s, u".hid"_s, u"dir.wav"_s})
             QVERIFY(QDir(m_root.path()).mkdir(name));
-        QCOMPARE(::mkfifo(QFile::encodeName(m_root.filePath(u"fifo.wav"_s)).constData(), 0600), 0);
+        QCOMPARE(MakeFifo(m_root.filePath(u"fifo.wav"_s)), HasFifos);
         QVERIFY(QFile::link(m_root.filePath(u"a.wav"_s), m_root.filePath(u"link.wav"_s)));
         QVERIFY(QFile::link(m_root.filePath(u"gone"_s), m_root.filePath(u"dangling.wav"_s)));
         QVERIFY(QFile::link(m_root.filePath(u"sub 2"_s), m_root.filePath(u"folderlink"_s)));

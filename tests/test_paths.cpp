@@ -120,6 +120,8 @@ void PathTest::desktopFolderUnknownIsInvalidArgument()
 
 void PathTest::specialFolderKeepsNonAsciiLetters()
 {
+    if (NativePathStyle == PathStyle::Windows)
+        QSKIP("the desktop folder is the shell's, named by Windows itself, not by user-dirs.dirs");
     const QString home = qEnvironmentVariable("HOME");
     const QString desktop = home + u"/Schreibtisch Ærø 桌面"_s;
     QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_s);

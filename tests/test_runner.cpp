@@ -1,5 +1,6 @@
 #include "convert/RunAndWait.h"
 #include "support/EncoderFolder.h"
+#include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <climits>
-#include <csignal>
 
 using namespace tonquill;
 using namespace tonquill::test;
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QFile file(pidFile);
             const int process = file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
-            if (process > 0 && ::kill(process, SIGKILL) == 0) {
+            if (process > 0 && test::KillProcess(process)) {
                 killed = true;
                 poll.stop();
             }

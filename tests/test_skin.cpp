@@ -3,6 +3,7 @@
 #include "support/FormFixture.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
+#include "sys/PathStyle.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -109,8 +110,11 @@ private Q_SLOTS:
             if (!content.isEmpty())
                 QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         }
-        if (locked)
-            QVERIFY(QFile::setPermissions(path, {}));
+        if (locked) {
+            if (!QFile::setPermissions(path, {}) && NativePathStyle == PathStyle::Windows)
+                QSKIP("a file's mode does not stop Windows from reading it");
+            QVERIFY(!(QFile::permissions(path) & QFile::ReadOwner));
+        }
         Form1* loaded = nullptr;
         {
             test::WithoutReadOverride asAnyUser;

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 #include "sys/PathHelpers.h"
+#include "sys/PathStyle.h"
 
 #include <QTemporaryDir>
 
@@ -43,7 +44,9 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"locked.wav"_s);
         QVERIFY(QFile::copy(RecordedWavPath(RecordedWavs().constFirst()), path));
         QVERIFY(CheckWavInput(path).isEmpty());
-        QVERIFY(QFile::setPermissions(path, {}));
+        if (!QFile::setPermissions(path, {}) && NativePathStyle == PathStyle::Windows)
+            QSKIP("a file's mode does not stop Windows from reading it");
+        QVERIFY(!(QFile::permissions(path) & QFile::ReadOwner));
         test::WithoutReadOverride asAnyUser;
         if (QFile file(path); file.open(QIODevice::ReadOnly))
             QSKIP("this machine reads a file of mode 000 whatever is done");

@@ -32,8 +32,8 @@ QByteArray packIcon(const QList<QByteArray>& pngs, const QList<int>& sizes)
         const int size = sizes.at(i);
         appendLittleEndian(icon, size >= 256 ? 0 : quint32(size), 1); // 0 says 256
         appendLittleEndian(icon, size >= 256 ? 0 : quint32(size), 1);
-        appendLittleEndian(icon, 0, 2); // no palette, reserved
-        appendLittleEndian(icon, 1, 2); // planes
+        appendLittleEndian(icon, 0, 2);  // no palette, reserved
+        appendLittleEndian(icon, 1, 2);  // planes
         appendLittleEndian(icon, 32, 2); // bits per pixel
         appendLittleEndian(icon, quint32(pngs.at(i).size()), 4);
         appendLittleEndian(icon, offset, 4);

@@ -12,10 +12,20 @@ struct EncoderFolder {
     QTemporaryDir dir;
     explicit EncoderFolder(const QString& encoder = QStringLiteral(TONQUILL_FAKE_LAME))
     {
+#if defined(Q_OS_WIN)
+        // A link on Windows is a shortcut, which no program starts: copies.
+        QFile::copy(encoder, dir.filePath(QStringLiteral("lame.exe")));
+        QFile::copy(QStringLiteral(TONQUILL_ENCODE_GUARD),
+                    dir.filePath(QStringLiteral("tonquill-encode.exe")));
+#else
         QFile::link(encoder, dir.filePath(QStringLiteral("lame")));
         QFile::link(QStringLiteral(TONQUILL_ENCODE_GUARD), dir.filePath(QStringLiteral("tonquill-encode")));
+#endif
     }
-    [[nodiscard]] QString path() const { return dir.path(); }
+    [[nodiscard]] QString path() const
+    {
+        return dir.path();
+    }
 };
 
 } // namespace tonquill::test

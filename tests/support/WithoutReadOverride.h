@@ -1,5 +1,6 @@
 #pragma once
 
+#if defined(__linux__)
 #include <dirent.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -45,3 +46,18 @@ private:
 };
 
 } // namespace tonquill::test
+
+#else
+
+namespace tonquill::test {
+
+// Elsewhere a folder's mode does not stop its owner from reading it: the tests
+// of unreadable folders skip there.
+class WithoutReadOverride {
+public:
+    [[nodiscard]] static bool stopsReading(const char*) { return false; }
+};
+
+} // namespace tonquill::test
+
+#endif
