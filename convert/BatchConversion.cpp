@@ -139,6 +139,10 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
         if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
             return tooLong;
     }
+    for (const QString& path : {input, output}) {
+        if (QString refused = CheckWindowsNames(path, m_style); !refused.isEmpty())
+            return refused;
+    }
     if (QString notWav = CheckWavInput(input); !notWav.isEmpty())
         return notWav;
     if (QString folder = CheckOutputFolder(output); !folder.isEmpty())

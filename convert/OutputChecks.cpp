@@ -55,6 +55,33 @@ QString CheckOutputFolder(const QString& outputPath)
     return {};
 }
 
+QString CheckWindowsNames(const QString& path, PathStyle style)
+{
+    if (style != PathStyle::Windows)
+        return {};
+    // MAX_PATH counts the closing NUL.
+    constexpr qsizetype WindowsPathLimit = 259;
+    static const QStringList devices{u"CON"_s,  u"PRN"_s,  u"AUX"_s,  u"NUL"_s,  u"COM1"_s, u"COM2"_s,
+                                     u"COM3"_s, u"COM4"_s, u"COM5"_s, u"COM6"_s, u"COM7"_s, u"COM8"_s,
+                                     u"COM9"_s, u"LPT1"_s, u"LPT2"_s, u"LPT3"_s, u"LPT4"_s, u"LPT5"_s,
+                                     u"LPT6"_s, u"LPT7"_s, u"LPT8"_s, u"LPT9"_s};
+    if (path.size() > WindowsPathLimit)
+        return u"its path is longer than the 260 characters that Windows programs can open"_s;
+    const QStringList names = QString(path).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        if (name == u"."_s || name == u".."_s || (name.size() == 2 && name.at(1) == u':'))
+            continue;
+        if (name.endsWith(u'.') || name.endsWith(u' '))
+            return u"the name \"%1\" ends in a dot or a blank, which Windows drops from names"_s.arg(name);
+        QString device = name.section(u'.', 0, 0);
+        while (device.endsWith(u' '))
+            device.chop(1);
+        if (devices.contains(device, Qt::CaseInsensitive))
+            return u"Windows keeps the name \"%1\" for a device, so no file can have it"_s.arg(name);
+    }
+    return {};
+}
+
 bool IsSameFile(const QString& first, const QString& second)
 {
     std::error_code error;

@@ -1,6 +1,7 @@
 #include "app/ErrorReport.h"
 #include "convert/BatchConversion.h"
 #include "convert/EncoderCommand.h"
+#include "convert/OutputChecks.h"
 #include "encode/EarlierOutput.h"
 #include "support/EncoderFolder.h"
 #include "support/ExfatStick.h"
@@ -185,6 +186,39 @@ private Q_SLOTS:
                                                           {u"-h"_s, batch.items[2], out + u"//c.mp3"_s}}));
         QVERIFY(readAll(out + u"/b.final.mp3"_s).startsWith("ID3"));
         QCOMPARE(batch.items.size(), 3);
+    }
+
+    // Windows would write these to a device, under another name or not at
+    // all while the encoder "succeeds"; they are refused with the reason.
+    void namesThatWindowsWouldNotKeepAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString device = u"Windows keeps the name \"%1\" for a device, so no file can have it"_s;
+        const QString dropped = u"the name \"%1\" ends in a dot or a blank, which Windows drops from names"_s;
+        QTest::newRow("nul") << u"D:\\Out\\nul.mp3"_s << device.arg(u"nul.mp3"_s);
+        QTest::newRow("COM1 in capitals") << u"D:\\Out\\COM1.mp3"_s << device.arg(u"COM1.mp3"_s);
+        QTest::newRow("con with two extensions")
+            << u"D:\\Out\\con.live.mp3"_s << device.arg(u"con.live.mp3"_s);
+        QTest::newRow("lpt9 and a blank") << u"D:\\Out\\lpt9 .mp3"_s << device.arg(u"lpt9 .mp3"_s);
+        QTest::newRow("a device as folder") << u"D:\\aux\\song.mp3"_s << device.arg(u"aux"_s);
+        QTest::newRow("folder ending in a dot") << u"D:\\Best of.\\song.mp3"_s << dropped.arg(u"Best of."_s);
+        QTest::newRow("folder ending in a blank") << u"D:\\Live \\song.mp3"_s << dropped.arg(u"Live "_s);
+        QTest::newRow("past 260 characters")
+            << u"D:\\"_s + QString(253, u'x') + u".mp3"_s
+            << u"its path is longer than the 260 characters that Windows programs can open"_s;
+        QTest::newRow("259 characters") << u"D:\\"_s + QString(252, u'x') + u".mp3"_s << QString();
+        QTest::newRow("console is no device") << u"D:\\Out\\Console.mp3"_s << QString();
+        QTest::newRow("com10 is no device") << u"D:\\Out\\com10.mp3"_s << QString();
+        QTest::newRow("relative parts") << u"..\\.\\song.mp3"_s << QString();
+    }
+
+    void namesThatWindowsWouldNotKeepAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QCOMPARE(CheckWindowsNames(path, PathStyle::Windows), reason);
+        QCOMPARE(CheckWindowsNames(path, PathStyle::Posix), QString());
     }
 
     void oddFileNamesReachTheEncoderIntact_data()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sys/PathStyle.h"
+
 #include <QString>
 
 namespace tonquill {
@@ -7,6 +9,11 @@ namespace tonquill {
 // Why the encoder must not be run with these paths, or the empty text.
 [[nodiscard]] QString CheckPathLength(const QString& path);
 [[nodiscard]] QString CheckOutputFolder(const QString& outputPath);
+// What Windows does with names behind a program's back: a name it keeps for a
+// device (nul.mp3 is the null device, so the "MP3" would be nothing), a name
+// whose trailing dot or blank it drops, a path past the 260 characters that
+// Windows programs (lame.exe among them) can open. Nothing for POSIX paths.
+[[nodiscard]] QString CheckWindowsNames(const QString& path, PathStyle style);
 // True when both paths name one existing file, also through links.
 [[nodiscard]] bool IsSameFile(const QString& first, const QString& second);
 
