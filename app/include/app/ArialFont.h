@@ -8,9 +8,10 @@ namespace tonquill {
 // is not installed, so that captions keep to their controls.
 [[nodiscard]] QFont ArialBold(double points);
 
-// The platform's fonts for dialogs, lists and headers name families that may
-// not be installed (Wine has no Segoe UI), and Qt's fallback for a missing
-// family is a serif face: each such font gets the system's own family instead.
+// On Windows the platform's fonts for dialogs, lists and headers may name
+// families that are not installed (as under Wine), and Qt's fallback for a
+// missing family there is a serif face: each such font gets an installed sans
+// family instead.
 void ReplaceMissingThemeFonts();
 
 } // namespace tonquill
