@@ -79,13 +79,16 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
         return verdictOf(Kind::NotSetAside, error.value());
 
     int error = 0;
-    const FileLock written = FileLock::OnNew(mp3, error);
+    FileLock written = FileLock::OnNew(mp3, error);
     if (error != 0) {
         if (earlier.hasLeftover())
             earlier.restore();
         return whyNotCreated(error, mp3);
     }
     const EncodeVerdict verdict = JudgeEncode(SpawnAndWait(encoder), wav, mp3);
+    // Windows neither replaces nor removes a file that is open; the kept
+    // file's own lock still marks the name as at work until it is settled.
+    written = {};
     if (verdict.kind == Kind::Converted)
         earlier.drop();
     else

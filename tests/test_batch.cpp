@@ -60,7 +60,8 @@ struct Batch {
     EnvOverride logEnv{"FAKE_LAME_LOG", QFile::encodeName(log.path())};
     ScriptedDesktop desktop;
     QStringList items;
-    QString folder = out.path() + u'/';
+    // The paths as the program's own dialogs and folder box give them.
+    QString folder = QDir::toNativeSeparators(out.path()) + Separator(NativePathStyle);
     std::function<QString()> folderText = [this] { return folder; };
     QList<double> progress;
     QList<bool> hourglass;
@@ -68,7 +69,7 @@ struct Batch {
 
     QString wav(const QString& name, const WavFormat& format = {})
     {
-        const QString path = in.filePath(name);
+        const QString path = QDir::toNativeSeparators(in.filePath(name));
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!WriteWav(path, format))
             qFatal("cannot write %s", qPrintable(path));
@@ -133,6 +134,9 @@ struct Batch {
         });
         poll->start(5);
     }
+    // The output path the program builds for an MP3 name: the folder text, a
+    // separator, the name.
+    QString written(const QString& name) const { return folder + Separator(NativePathStyle) + name; }
     QString lastMessage() const
     {
         return desktop.messages.isEmpty() ? QString() : desktop.messages.last().text;
@@ -180,11 +184,11 @@ private Q_SLOTS:
         QCOMPARE(batch.hourglass, (QList<bool>{true, true, true, false}));
         QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
         QCOMPARE(batch.desktop.messages.first().icon, MessageIcon::None);
-        const QString out = batch.out.path();
-        QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, batch.items[0], out + u"//a.mp3"_s},
-                                                          {u"-h"_s, batch.items[1], out + u"//b.final.mp3"_s},
-                                                          {u"-h"_s, batch.items[2], out + u"//c.mp3"_s}}));
-        QVERIFY(readAll(out + u"/b.final.mp3"_s).startsWith("ID3"));
+        QCOMPARE(batch.encoderRuns(),
+                 (QList<QStringList>{{u"-h"_s, batch.items[0], batch.written(u"a.mp3"_s)},
+                                     {u"-h"_s, batch.items[1], batch.written(u"b.final.mp3"_s)},
+                                     {u"-h"_s, batch.items[2], batch.written(u"c.mp3"_s)}}));
+        QVERIFY(readAll(batch.out.filePath(u"b.final.mp3"_s)).startsWith("ID3"));
         QCOMPARE(batch.items.size(), 3);
     }
 
@@ -242,7 +246,7 @@ private Q_SLOTS:
         Batch batch;
         const QString input = batch.add(name);
         batch.run();
-        const QString output = batch.out.path() + u"//"_s + mp3;
+        const QString output = batch.written(mp3);
         QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, input, output}}));
         QVERIFY(QFile::exists(output));
         QCOMPARE(batch.lastMessage(), u"Done."_s);
@@ -546,7 +550,7 @@ private Q_SLOTS:
             fill.emplace("FAKE_LAME_FILL", "1");
             say.emplace("FAKE_LAME_SAY", QByteArray(TONQUILL_TEST_DATA "/lame/disk-full.txt"));
         } else if (mode == "guard") {
-            if (!QFile::exists(u"/proc/self/status"_s))
+            if (NativePathStyle == PathStyle::Windows || !QFile::exists(u"/proc/self/status"_s))
                 QSKIP("the guard is found as its encoder's parent in /proc");
             // The encoder's parent is the guard: both die before it can settle.
             batch.holdEncoders();
