@@ -599,6 +599,31 @@ private Q_SLOTS:
         QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
     }
 
+    // A player holding the earlier MP3 open keeps Windows from moving it;
+    // the item fails with the system's reason and the file stays as it was.
+    void anEarlierMp3HeldOpenOnWindowsIsLeftUntouched()
+    {
+        if (NativePathStyle != PathStyle::Windows)
+            QSKIP("POSIX systems rename a file that is open");
+        Batch batch;
+        const QString input = batch.add(u"x.wav"_s);
+        const QString mp3 = batch.out.filePath(u"x.mp3"_s);
+        writeFile(mp3, "the earlier MP3");
+        QFile player(mp3);
+        QVERIFY(player.open(QIODevice::ReadOnly));
+        batch.run();
+        player.close();
+        QVERIFY(batch.encoderRuns().isEmpty());
+        QCOMPARE(readAll(mp3), QByteArray("the earlier MP3"));
+        QCOMPARE(entriesOf(batch.out.path()), QStringList{u"x.mp3"_s});
+        const QString message = batch.lastMessage();
+        QVERIFY2(message.startsWith(u"Done.\n\n1 of 1 file could not be converted:\n"_s + input +
+                                    u": the earlier \""_s + batch.written(u"x.mp3"_s) +
+                                    u"\" could not be set aside ("_s) &&
+                     message.endsWith(u"), so it was left untouched"_s),
+                 qPrintable(message));
+    }
+
     void quittingDuringARunStartsNoFurtherEncoder()
     {
         Batch batch;
