@@ -121,10 +121,15 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     if (logged && log.seek(qMax<qint64>(0, log.size() - OutputTailBytes)))
         outcome.output = QString::fromLocal8Bit(log.readAll());
     if (process->exitStatus() == QProcess::CrashExit) {
+        outcome.end = RunOutcome::End::Crashed;
+#if defined(Q_OS_WIN)
+        // Ended by an exception: QProcess reports its status (0xC0000005, ...).
+        outcome.result = ToSignedExitCode(static_cast<quint32>(process->exitCode()));
+#else
         // Killed by a signal: QProcess reports the signal as the exit code; the
         // shell's 128 + signal keeps the result non-zero and recognisable.
-        outcome.end = RunOutcome::End::Crashed;
         outcome.result = 128 + process->exitCode();
+#endif
     } else {
         outcome.result = ToSignedExitCode(static_cast<quint32>(process->exitCode()));
     }

@@ -3,6 +3,7 @@
 #include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
+#include "sys/PathStyle.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -107,7 +108,9 @@ private Q_SLOTS:
         EnvOverride crash("FAKE_LAME_CRASH_ON", "in.wav");
         const RunOutcome outcome = RunAndWait(fake(wav, dir.filePath(u"c.mp3"_s)), 0);
         QCOMPARE(outcome.end, RunOutcome::End::Crashed);
-        QCOMPARE(outcome.result, 128 + 9);
+        // SIGKILL on POSIX systems; an access violation's status on Windows.
+        QCOMPARE(outcome.result,
+                 NativePathStyle == PathStyle::Windows ? ToSignedExitCode(0xC0000005u) : 128 + 9);
     }
 
     // The encoder waits until the window's timer has ticked five times: only
