@@ -2,7 +2,8 @@
 # Builds Qt for 64-bit Windows (Core, Gui, Widgets, Test, the windows platform
 # plugin and style) as DLLs from Debian's own source of the Qt that the
 # machine has, with Debian's MinGW-w64. The installed Linux Qt gives the host
-# tools (moc, rcc, uic), so the versions match. About 1,100 compile steps.
+# tools (moc, rcc, uic), so the versions match. About 1,100 compile steps:
+# a quarter of an hour on two cores.
 #   build-qt.sh PREFIX WORKDIR
 set -euo pipefail
 prefix=$1 work=$2
