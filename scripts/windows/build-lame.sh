@@ -11,13 +11,10 @@
 set -euo pipefail
 output=$1 work=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/sources.sh"
 mkdir -p "$work"
 cd "$work"
-if [ ! -d sndfile-src ]; then
-    apt-get source --download-only libsndfile
-    mkdir sndfile-src
-    tar -xzf libsndfile_*.orig.tar.gz -C sndfile-src --strip-components=1
-fi
+tonquill_unpack_debian_source libsndfile sndfile-src
 cmake -S sndfile-src -B sndfile-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF \
     -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF -DINSTALL_MANPAGES=OFF \
@@ -25,11 +22,7 @@ cmake -S sndfile-src -B sndfile-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/min
 cmake --build sndfile-build >/dev/null
 cmake --install sndfile-build >/dev/null
 
-if [ ! -d lame-src ]; then
-    apt-get source --download-only lame
-    mkdir lame-src
-    tar -xzf lame_*.orig.tar.gz -C lame-src --strip-components=1
-fi
+tonquill_unpack_debian_source lame lame-src
 cd lame-src
 sed -i 's/^#if defined( _WIN32 ) && !defined(__MINGW32__)$/#if defined( _WIN32 )/' frontend/main.c frontend/get_audio.c
 grep -q '^int wmain' frontend/main.c

@@ -8,13 +8,10 @@
 set -euo pipefail
 prefix=$1 work=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/sources.sh"
 mkdir -p "$work"
 cd "$work"
-if [ ! -d qtbase-src ]; then
-    apt-get source --download-only qt6-base
-    mkdir qtbase-src
-    tar -xf qt6-base_*.orig.tar.xz -C qtbase-src --strip-components=1
-fi
+tonquill_unpack_debian_source qt6-base qtbase-src
 # With OpenGL off, two lines of the windows plugin use OpenGL names outside
 # their guard.
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \

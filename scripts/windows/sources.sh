@@ -27,3 +27,13 @@ tonquill_enable_debian_sources() {
     fi
     "${sudo[@]}" apt-get update -qq
 }
+
+# Unpacks the upstream source of a Debian source package into FOLDER of the
+# current folder, once.
+tonquill_unpack_debian_source() { # PACKAGE FOLDER
+    local package=$1 folder=$2
+    [ -d "$folder" ] && return 0
+    apt-get source --download-only "$package"
+    mkdir "$folder"
+    tar -xf "$(ls "${package}"_*.orig.tar.* | grep -v '\.asc$' | head -1)" -C "$folder" --strip-components=1
+}
