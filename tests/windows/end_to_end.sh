@@ -94,8 +94,10 @@ xdotool key --window "$window" alt+F4 2>/dev/null
 for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$program" 2>/dev/null || fail "the program did not end when its window was closed"
 
+# The uninstaller runs on from a copy of itself; it is done when every
+# program of this Windows user has ended.
 wine "$app/Uninstall.exe" /S
-for _ in $(seq 300); do [ ! -e "$app" ] && break; sleep 0.1; done
+timeout 60 wineserver -w || fail "the uninstaller did not end within 60 s"
 [ ! -e "$app" ] || fail "left behind: $(cd "$app" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$start_menu" ] || fail "the Start-menu entry was left behind"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the entry in the list of installed programs was left behind"
