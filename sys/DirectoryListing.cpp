@@ -13,7 +13,9 @@
 #include <system_error>
 #include <vector>
 
-#if !defined(Q_OS_WIN)
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -103,19 +105,58 @@ DecodedName decodeName(NativeName raw)
 
 #if defined(Q_OS_WIN)
 
-// Calls visit(name, isKind) for each entry of the folder; isKind(kind) tells
-// whether the entry is of that kind, links followed.
+// Why a folder could not be listed, in the words a POSIX system uses for the
+// common cases, so that both systems report them alike.
+std::error_code listingError(const fs::path& folder, DWORD code)
+{
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES && (code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND ||
+                                                  code == ERROR_INVALID_NAME))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::make_error_code(std::errc::not_a_directory);
+    if (code == ERROR_ACCESS_DENIED)
+        return std::make_error_code(std::errc::permission_denied);
+    return {int(code), std::system_category()};
+}
+
+// Calls visit(name, hidden, isKind) for each entry of the folder; hidden is
+// Windows' hidden or system mark, and isKind(kind) tells whether the entry is
+// of that kind, links followed. FindFirstFileEx names each entry's
+// attributes, so only links cost a look of their own.
 template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
 {
-    std::error_code error;
-    fs::directory_iterator it(ToFilesystemPath(folder), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        const fs::path::string_type raw = it->path().filename().native();
-        visit(NativeName(raw), [&](EntryKind kind) {
-            std::error_code typeError;
-            return kind == EntryKind::Folders ? it->is_directory(typeError) : it->is_regular_file(typeError);
-        });
+    const fs::path base = ToFilesystemPath(folder);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW((base / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                     nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        return code == ERROR_FILE_NOT_FOUND ? std::error_code() : listingError(base, code);
     }
+    std::error_code error;
+    do {
+        const NativeName name(found.cFileName);
+        if (name == L"." || name == L"..")
+            continue;
+        const DWORD attributes = found.dwFileAttributes;
+        const bool hidden = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+        visit(name, hidden, [&](EntryKind kind) {
+            bool folderEntry = attributes & FILE_ATTRIBUTE_DIRECTORY;
+            if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+                std::error_code typeError;
+                const fs::file_status target = fs::status(base / name, typeError);
+                if (!fs::is_directory(target) && !fs::is_regular_file(target))
+                    return false;
+                folderEntry = fs::is_directory(target);
+            }
+            return kind == (folderEntry ? EntryKind::Folders : EntryKind::Files);
+        });
+    } while (FindNextFileW(search, &found));
+    const DWORD code = GetLastError();
+    if (code != ERROR_NO_MORE_FILES)
+        error = {int(code), std::system_category()};
+    FindClose(search);
     return error;
 }
 
@@ -135,8 +176,9 @@ bool isKind(int folderFd, const dirent& entry, EntryKind kind)
     return type == (kind == EntryKind::Folders ? DT_DIR : DT_REG);
 }
 
-// Calls visit(name, isKind) for each entry of the folder; isKind(kind) tells
-// whether the entry is of that kind, links followed. Read with readdir, not
+// Calls visit(name, hidden, isKind) for each entry of the folder; hidden is a
+// leading dot, and isKind(kind) tells whether the entry is of that kind, links
+// followed. Read with readdir, not
 // std::filesystem: its iterator builds a whole path object per entry, which
 // was half of what listing a large tree cost.
 template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
@@ -156,7 +198,7 @@ template <typename Visit> std::error_code visitEntries(const QString& folder, Vi
         const NativeName name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        visit(name, [&](EntryKind kind) { return isKind(::dirfd(dir), *entry, kind); });
+        visit(name, name.front() == '.', [&](EntryKind kind) { return isKind(::dirfd(dir), *entry, kind); });
     }
     ::closedir(dir);
     return error;
@@ -240,10 +282,10 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
     const Wildcard wildcard(pattern);
 
     qsizetype seen = 0;
-    const std::error_code error = visitEntries(folder, [&](NativeName raw, const auto& isOfKind) {
+    const std::error_code error = visitEntries(folder, [&](NativeName raw, bool isHidden, const auto& isOfKind) {
         if (yield && ++seen % NamesPerYield == 0)
             yield();
-        if (hidden == HiddenEntries::Exclude && !raw.empty() && raw.front() == '.')
+        if (hidden == HiddenEntries::Exclude && isHidden)
             return;
         const DecodedName name = decodeName(raw);
         if (!wildcard.matches(name.text) || !isOfKind(kind))

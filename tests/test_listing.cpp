@@ -35,10 +35,14 @@ private Q_SLOTS:
             touch(name);
         for (const QString& name : {u"Sub 10"_s, u"sub 2"_s, u".hid"_s, u"dir.wav"_s})
             QVERIFY(QDir(m_root.path()).mkdir(name));
+        for (const QString& name : {u".hidden.wav"_s, u".hid"_s})
+            QVERIFY(MarkHidden(m_root.filePath(name)));
         QCOMPARE(MakeFifo(m_root.filePath(u"fifo.wav"_s)), HasFifos);
-        QVERIFY(QFile::link(m_root.filePath(u"a.wav"_s), m_root.filePath(u"link.wav"_s)));
-        QVERIFY(QFile::link(m_root.filePath(u"gone"_s), m_root.filePath(u"dangling.wav"_s)));
-        QVERIFY(QFile::link(m_root.filePath(u"sub 2"_s), m_root.filePath(u"folderlink"_s)));
+        QCOMPARE(MakeLink(m_root.filePath(u"a.wav"_s), m_root.filePath(u"link.wav"_s)), HasLinks);
+        QCOMPARE(MakeLink(m_root.filePath(u"gone"_s), m_root.filePath(u"dangling.wav"_s)), HasLinks);
+        QCOMPARE(MakeLink(m_root.filePath(u"sub 2"_s), m_root.filePath(u"folderlink"_s)), HasLinks);
+        if (!HasByteNames)
+            return;
         // A name in Latin-1 bytes, as an old archive or another system leaves it.
         const QByteArray latin1 = QFile::encodeName(m_root.path()) + "/caf\xe9.wav";
         const int fd = ::open(latin1.constData(), O_CREAT | O_WRONLY, 0600);
@@ -49,7 +53,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         // Qt cannot name it to remove it; the bytes can.
-        ::unlink((QFile::encodeName(m_root.path()) + "/caf\xe9.wav").constData());
+        if (HasByteNames)
+            ::unlink((QFile::encodeName(m_root.path()) + "/caf\xe9.wav").constData());
     }
 
     void listsOneKindSortedAsAFileManagerDoes_data()
@@ -91,6 +96,10 @@ private Q_SLOTS:
         QFETCH(bool, withHidden);
         QFETCH(QStringList, expected);
         QFETCH(int, undecodable);
+        if (!HasLinks)
+            expected.removeIf([](const QString& name) { return name.contains(u"link"_s); });
+        if (!HasByteNames)
+            undecodable = 0;
         const DirectoryListing listing =
             ListDirectory(m_root.path(), pattern, folders ? EntryKind::Folders : EntryKind::Files,
                           withHidden ? HiddenEntries::Include : HiddenEntries::Exclude);
@@ -127,6 +136,8 @@ private Q_SLOTS:
         QFETCH(int, reason);
         const QString folder = m_root.filePath(name);
         const bool lock = reason == EACCES;
+        if (lock && !HasPosixFiles)
+            QSKIP("a folder's mode does not stop its owner on Windows");
         if (lock)
             QVERIFY(QDir().mkdir(folder) && QFile::setPermissions(folder, {}));
         const auto unlock = qScopeGuard([&] {

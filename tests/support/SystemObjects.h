@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #if defined(Q_OS_WIN)
@@ -37,11 +39,43 @@ inline bool MakeFifo(const QString& path)
 #endif
 }
 
-inline constexpr bool HasFifos =
+// A symbolic link. Windows makes one only in developer mode or for an
+// administrator, and Wine not at all, so the cases of links skip there.
+inline bool MakeLink(const QString& target, const QString& link)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(target);
+    Q_UNUSED(link);
+    return false;
+#else
+    return QFile::link(target, link);
+#endif
+}
+
+// What a file manager hides: Windows marks the entry, POSIX needs the
+// leading dot the name already has.
+inline bool MarkHidden(const QString& path)
+{
+#if defined(Q_OS_WIN)
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(native.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+#else
+    return QFileInfo(path).fileName().startsWith(u'.');
+#endif
+}
+
+inline constexpr bool HasPosixFiles =
 #if defined(Q_OS_WIN)
     false;
 #else
     true;
 #endif
+
+// Links, FIFOs, and names kept as bytes that need not be UTF-8.
+inline constexpr bool HasLinks = HasPosixFiles;
+inline constexpr bool HasFifos = HasPosixFiles;
+inline constexpr bool HasByteNames = HasPosixFiles;
 
 } // namespace tonquill::test

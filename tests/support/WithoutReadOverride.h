@@ -55,6 +55,7 @@ namespace tonquill::test {
 // of unreadable folders skip there.
 class WithoutReadOverride {
 public:
+    WithoutReadOverride() {} // user-provided, so a scope's guard is not "unused"
     [[nodiscard]] static bool stopsReading(const char*) { return false; }
 };
 

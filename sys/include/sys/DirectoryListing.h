@@ -25,7 +25,8 @@ struct DirectoryListing {
 // links to them); FIFOs, sockets and devices are never files. Folders are
 // directories, links to directories included; "." and ".." are never names.
 // The pattern is a wildcard ("*", "?") matched ignoring letter case, and
-// "*.*" also matches a name without a dot. Hidden means a leading ".".
+// "*.*" also matches a name without a dot. Hidden means a leading "." on
+// POSIX and the hidden or system mark on Windows.
 // yield, when given, is called now and then, so that a folder of many
 // thousand names does not stop the window.
 [[nodiscard]] DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
