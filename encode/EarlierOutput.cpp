@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace tonquill {
@@ -48,6 +52,18 @@ fs::file_type typeAt(const fs::path& path)
 {
     std::error_code error;
     return fs::symlink_status(path, error).type();
+}
+
+// A leading dot hides a file on POSIX; Explorer needs Windows' own mark, which
+// must go again before the file takes its name back.
+void setHidden([[maybe_unused]] const fs::path& path, [[maybe_unused]] bool hidden)
+{
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(path.c_str(), hidden ? attributes | FILE_ATTRIBUTE_HIDDEN
+                                                : attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN));
+#endif
 }
 
 } // namespace
@@ -96,9 +112,11 @@ std::error_code EarlierOutput::setAside()
     FileLock lock = FileLock::OnExisting(m_output);
     std::error_code error;
     fs::rename(m_output, m_hidden, error);
-    if (!error)
-        m_keptLock = std::move(lock);
-    return error;
+    if (error)
+        return error;
+    m_keptLock = std::move(lock);
+    setHidden(m_hidden, true);
+    return {};
 }
 
 void EarlierOutput::drop()
@@ -112,8 +130,10 @@ void EarlierOutput::drop()
 void EarlierOutput::restore()
 {
     std::error_code error;
-    if (hasLeftover())
+    if (hasLeftover()) {
+        setHidden(m_hidden, false);
         fs::rename(m_hidden, m_output, error); // replaces what the run wrote in one step
+    }
     else if (typeAt(m_output) == fs::file_type::regular)
         fs::remove(m_output, error);
     m_keptLock = {};

@@ -580,6 +580,7 @@ private Q_SLOTS:
             QProcess::execute(u"umount"_s, {small.path()});
         QCOMPARE(after, good);
         QCOMPARE(left, QStringList{u"song.mp3"_s});
+        QVERIFY(!QFileInfo(earlier).isHidden()); // the kept file's mark went with it
         const QString message = batch.lastMessage();
         QVERIFY2(message.startsWith(u"Done.\n\n1 of 1 file could not be converted:\n"_s + input + u": "_s +
                                     reason),
