@@ -7,6 +7,7 @@
 #include "sys/Failure.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -157,12 +158,14 @@ private Q_SLOTS:
     {
         test::FormFixture fixture;
         Form1& form = fixture.load();
-        fixture.desktop.openFileAnswers = {u"/m/a.wav"_s,
-                                           u"/m"_s + QChar(0) + u"a.wav"_s + QChar(0) + u"b.wav"_s};
+        // The dialog answers in the system's own separators.
+        const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+        fixture.desktop.openFileAnswers = {native(u"/m/a.wav"_s),
+                                           native(u"/m"_s) + QChar(0) + u"a.wav"_s + QChar(0) + u"b.wav"_s};
         form.PushButton1->click();
         form.PushButton1->click();
         QCOMPARE(test::ListTexts(form.fileList()),
-                 (QStringList{u"/m/a.wav"_s, u"/m/a.wav"_s, u"/m/b.wav"_s}));
+                 (QStringList{native(u"/m/a.wav"_s), native(u"/m/a.wav"_s), native(u"/m/b.wav"_s)}));
     }
 };
 

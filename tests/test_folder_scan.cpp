@@ -22,9 +22,10 @@ namespace {
 // A tree with everything a scan must get right: files directly in the chosen
 // folder, two levels of sub-folders, hidden entries, "~" names, upper-case
 // extensions, a name without a dot, a FIFO, numbered names and a link loop.
+// Paths are in the system's separators, as the dialogs and drops give them.
 struct Tree {
     QTemporaryDir dir;
-    QString root = dir.filePath(u"music"_s);
+    QString root = QDir::toNativeSeparators(dir.filePath(u"music"_s));
 
     Tree()
     {
@@ -33,8 +34,10 @@ struct Tree {
               u".hidden.wav"_s, u"noext"_s, u"notes.txt"_s, u"Sub 2/x.wav"_s, u"Sub 2/deeper/y.wav"_s,
               u"sub 10/z.WAV"_s, u".hid/secret.wav"_s, u"sub 10/~tmp.wav"_s})
             write(file);
+        MarkHidden(root + u"/.hidden.wav"_s);
+        MarkHidden(root + u"/.hid"_s);
         MakeFifo(root + u"/fifo.wav"_s);
-        QFile::link(root, root + u"/Sub 2/back to top"_s);
+        MakeLink(root, root + u"/Sub 2/back to top"_s);
     }
     void write(const QString& relative)
     {
@@ -47,8 +50,10 @@ struct Tree {
     QStringList under(const QStringList& relatives) const
     {
         QStringList paths;
-        for (const QString& relative : relatives)
-            paths += root + u'/' + relative;
+        for (const QString& relative : relatives) {
+            if (HasLinks || !relative.contains(u"back to top"_s))
+                paths += QDir::toNativeSeparators(root + u'/' + relative);
+        }
         return paths;
     }
 };
@@ -170,6 +175,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, locked);
         QFETCH(QString, told);
+        if (!HasPosixFiles)
+            QSKIP("Windows has neither modes that stop the owner nor names that are not UTF-16");
         Tree tree;
         const QString where = tree.root + u"/Sub 2"_s + (locked ? u"/locked"_s : QString());
         const QByteArray latin1 = QFile::encodeName(tree.root) + "/Sub 2/caf\xe9.wav";
@@ -270,6 +277,8 @@ private Q_SLOTS:
 
     void unreadableDroppedFolderDoesNotStopTheDrop()
     {
+        if (!HasPosixFiles)
+            QSKIP("a folder's mode does not stop its owner on Windows");
         Tree tree;
         const QString locked = tree.root + u"/locked"_s;
         QVERIFY(QDir().mkpath(locked));
@@ -311,7 +320,7 @@ private Q_SLOTS:
             }
             QVERIFY(QDir().mkpath(samples + u"/inner"_s));
             for (const QString& name : {u".note"_s, u"~draft.wav"_s, u"track 9.wav"_s, u"Track 10.wav"_s})
-                expected += samples + u'/' + name;
+                expected += QDir::toNativeSeparators(samples + u'/' + name);
         }
         Form1& form = fixture.load();
         fixture.desktop.questionAnswers = {MessageAnswer(answer)};

@@ -8,15 +8,32 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace tonquill;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The desktop folder with its closing separator: under the test's own home
+// on POSIX; on Windows the shell names it.
+QString expectedDesktop()
+{
+#if defined(Q_OS_WIN)
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) + u'\\';
+#else
+    return qEnvironmentVariable("HOME") + u"/Desktop/"_s;
+#endif
+}
+
+} // namespace
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -26,7 +43,7 @@ private Q_SLOTS:
         test::FormFixture fixture;
         QCOMPARE(fixture.stored(u"Text1"_s), u"<absent>"_s);
         Form1& form = fixture.load();
-        const QString desktop = qEnvironmentVariable("HOME") + u"/Desktop/"_s;
+        const QString desktop = expectedDesktop();
         QCOMPARE(form.Text1->text(), desktop);
         QCOMPARE(fixture.stored(u"Text1"_s), desktop);
         QVERIFY(fixture.desktop.messages.isEmpty());
@@ -55,7 +72,7 @@ private Q_SLOTS:
         test::FormFixture fixture;
         QVERIFY(QDir(fixture.settingsDir.path()).mkdir(u"Marlowick.ini"_s));
         Form1& form = fixture.load();
-        QCOMPARE(form.Text1->text(), qEnvironmentVariable("HOME") + u"/Desktop/"_s);
+        QCOMPARE(form.Text1->text(), expectedDesktop());
         QTest::keyClicks(form.Text1, u"x"_s);
         QCOMPARE(fixture.desktop.messages.size(), 1);
         QCOMPARE(fixture.desktop.messages.first().icon, MessageIcon::Warning);
@@ -84,8 +101,10 @@ private Q_SLOTS:
         QCOMPARE(form.PushButton1->font().pointSizeF(), 11.25);
         QVERIFY(form.PushButton1->font().bold());
         QCOMPARE(form.Text1->font().pointSizeF(), 9.0);
-        // Asked for by an installed family's own name, never by an alias.
-        QCOMPARE(QFontInfo(form.PushButton1->font()).family(), form.PushButton1->font().family());
+        // Asked for by an installed family's own name, never by an alias (the
+        // offscreen platform knows no fonts on Windows).
+        if (!QFontDatabase::families().isEmpty())
+            QCOMPARE(QFontInfo(form.PushButton1->font()).family(), form.PushButton1->font().family());
         QCOMPARE(form.ProgressBar1->maximum(), 100);
         QCOMPARE(form.ProgressBar1->value(), 0);
         QCOMPARE(form.fileList().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -236,14 +255,15 @@ private Q_SLOTS:
     {
         test::FormFixture fixture;
         Form1& form = fixture.load();
-        fixture.desktop.folderAnswers = {u"/home/ann/Música"_s, u"/"_s, QString()};
+        const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+        fixture.desktop.folderAnswers = {native(u"/home/ann/Música"_s), native(u"/"_s), QString()};
         form.PushButton4->click();
-        QCOMPARE(form.Text1->text(), u"/home/ann/Música/"_s);
-        QCOMPARE(fixture.stored(u"Text1"_s), u"/home/ann/Música/"_s);
+        QCOMPARE(form.Text1->text(), native(u"/home/ann/Música/"_s));
+        QCOMPARE(fixture.stored(u"Text1"_s), native(u"/home/ann/Música/"_s));
         form.PushButton4->click();
-        QCOMPARE(form.Text1->text(), u"/"_s);
+        QCOMPARE(form.Text1->text(), native(u"/"_s));
         form.PushButton4->click();
-        QCOMPARE(form.Text1->text(), u"/"_s);
+        QCOMPARE(form.Text1->text(), native(u"/"_s));
         QCOMPARE(fixture.desktop.folderPrompts, QStringList(3, u"Please select folder:"_s));
         QVERIFY(fixture.desktop.messages.isEmpty());
     }

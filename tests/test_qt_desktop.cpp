@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -76,7 +77,7 @@ private Q_SLOTS:
         });
         const QString chosen = m_desktop.chooseOpenFiles(
             {u"Add File(s)"_s, u"Wav Files (*.wav)|*.wav|"_s, OFN_ALLOWMULTISELECT | OFN_EXPLORER, 260});
-        QCOMPARE(chosen, folder.filePath(u"ghost.wav"_s));
+        QCOMPARE(chosen, QDir::toNativeSeparators(folder.filePath(u"ghost.wav"_s)));
     }
 };
 

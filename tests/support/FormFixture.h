@@ -4,6 +4,7 @@
 #include "support/ScriptedDesktop.h"
 #include "sys/SettingsStore.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,7 +24,8 @@ struct FormFixture {
 
     Form1& make()
     {
-        form = std::make_unique<Form1>(Form1Services{desktop, settings, appDir.path(),
+        // The program names its folder in the system's separators.
+        form = std::make_unique<Form1>(Form1Services{desktop, settings, QDir::toNativeSeparators(appDir.path()),
                                                      QStringLiteral("help@example.org"), homePage,
                                                      [this] { ++endRequests; }});
         return *form;
