@@ -39,15 +39,20 @@ QString kindOfFile(int type)
     }
 }
 
+bool isFullDiskError(int error)
+{
+#if defined(EDQUOT)
+    if (error == EDQUOT) // a user's quota, where the system has quotas
+        return true;
+#endif
+    return error == ENOSPC;
+}
+
 QString whyNotCreated(int error)
 {
     if (error == EACCES || error == EPERM || error == EROFS)
         return u"the output folder cannot be written"_s;
-#if defined(EDQUOT)
-    if (error == EDQUOT) // a user's quota, where the system has quotas
-        return u"the disk is full"_s;
-#endif
-    if (error == ENOSPC)
+    if (isFullDiskError(error))
         return u"the disk is full"_s;
     return u"the MP3 file could not be created (%1)"_s.arg(qt_error_string(error));
 }
@@ -119,6 +124,11 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
             output, qt_error_string(verdict.code));
     case Kind::Busy:
         return u"\"%1\" is being written by another conversion right now"_s.arg(name);
+    case Kind::TagNotWritten:
+        if (diskFull || isFullDiskError(verdict.code))
+            return u"the disk is full"_s;
+        return u"the title, artist and other tags could not be written into the MP3 file (%1)"_s.arg(
+            qt_error_string(verdict.code));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "encode/EncodeGuard.h"
 
+#include "encode/CarriedTags.h"
 #include "encode/EarlierOutput.h"
 #include "encode/FileLock.h"
 #include "encode/SoundLength.h"
@@ -58,6 +59,16 @@ void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
         earlier.restore();
 }
 
+// The WAV's names go into the MP3 while it is still this run's own, before
+// it is judged: a tag that cannot be written fails the encode.
+int carryTags(const fs::path& wav, const fs::path& mp3, FileLock& written)
+{
+    const CarriedTags tags = CarriedTags::Read(wav, ReadWavHeader(wav).tags);
+    if (tags.empty())
+        return 0;
+    return WriteTagInFront(mp3, tags.bytes(), written).value();
+}
+
 } // namespace
 
 void SettleLeftover(const fs::path& wav, const fs::path& mp3)
@@ -73,6 +84,8 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     if (earlier.isBusy())
         return verdictOf(Kind::Busy);
     settle(earlier, wav, mp3);
+    std::error_code ignored;
+    fs::remove(TaggingPathFor(mp3), ignored);
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     if (const std::error_code error = earlier.setAside())
@@ -85,7 +98,9 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
             earlier.restore();
         return whyNotCreated(error, mp3);
     }
-    const EncodeVerdict verdict = JudgeEncode(SpawnAndWait(encoder), wav, mp3);
+    const ProcessEnd end = SpawnAndWait(encoder);
+    const bool encoded = end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3);
+    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, encoded ? carryTags(wav, mp3, written) : 0);
     // Windows neither replaces nor removes a file that is open; the kept
     // file's own lock still marks the name as at work until it is settled.
     written = {};
@@ -96,7 +111,7 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     return verdict;
 }
 
-EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3)
+EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3, int tagError)
 {
     EncodeVerdict verdict;
     switch (end.how) {
@@ -111,6 +126,8 @@ EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::
             verdict = verdictOf(Kind::EncoderFailed, end.code);
         else if (!isNonEmptyFile(mp3))
             verdict = verdictOf(Kind::NoOutput);
+        else if (tagError != 0)
+            verdict = verdictOf(Kind::TagNotWritten, tagError);
         else if (IsCutShort(wav, mp3))
             verdict = verdictOf(Kind::CutShort);
         break;

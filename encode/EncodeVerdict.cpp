@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view Prefix = "\ntonquill-encode: ";
 
 using Kind = EncodeVerdict::Kind;
-constexpr std::array<std::pair<Kind, std::string_view>, 12> Words{{
+constexpr std::array<std::pair<Kind, std::string_view>, 13> Words{{
     {Kind::Converted, "converted"},
     {Kind::EncoderFailed, "encoder-failed"},
     {Kind::EncoderCrashed, "encoder-crashed"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 12> Words{{
     {Kind::NotAFile, "not-a-file"},
     {Kind::NotSetAside, "not-set-aside"},
     {Kind::Busy, "busy"},
+    {Kind::TagNotWritten, "tag-not-written"},
 }};
 
 std::string_view nextWord(std::string_view& text)

@@ -74,11 +74,17 @@ std::optional<double> Mp3Seconds(const std::filesystem::path& path)
 
     fill(0);
     std::uint64_t at = 0;
-    if (filled >= 10 && std::string_view(reinterpret_cast<const char*>(block.data()), 3) == "ID3") {
-        const std::uint64_t tag = std::uint64_t(block[6] & 0x7f) << 21 |
-                                  std::uint64_t(block[7] & 0x7f) << 14 | std::uint64_t(block[8] & 0x7f) << 7 |
-                                  std::uint64_t(block[9] & 0x7f);
-        at = 10 + tag + ((block[5] & 0x10) ? 10 : 0);
+    // ID3v2 tags in front of the audio, one after another when more than one
+    // program has added its own.
+    for (;;) {
+        if (at < blockStart || at + 10 > blockStart + filled)
+            fill(at);
+        const unsigned char* head = block.data() + (at - blockStart);
+        if (at + 10 > blockStart + filled || std::string_view(reinterpret_cast<const char*>(head), 3) != "ID3")
+            break;
+        const std::uint64_t tag = std::uint64_t(head[6] & 0x7f) << 21 | std::uint64_t(head[7] & 0x7f) << 14 |
+                                  std::uint64_t(head[8] & 0x7f) << 7 | std::uint64_t(head[9] & 0x7f);
+        at += 10 + tag + ((head[5] & 0x10) ? 10 : 0);
     }
 
     double seconds = 0;

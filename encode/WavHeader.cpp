@@ -17,7 +17,7 @@ constexpr std::uint16_t ALawFormat = 6;
 constexpr std::uint16_t MuLawFormat = 7;
 constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
 constexpr std::uint16_t UnknownFormat = 0;
-// More chunks than any writer puts before its audio: the rest is not a WAV.
+// More chunks than any writer puts into a WAV: the rest is not one.
 constexpr int MostChunks = 4096;
 
 // RIFF and RF64 files store every number little-endian; RIFX, the WAV of
@@ -149,26 +149,39 @@ WavReading ReadWavHeader(const fs::path& path)
     std::uint32_t declaredSize = 0;
     std::optional<std::uint64_t> ds64Data;
     std::uint64_t at = 12;
+    WavTagChunks& tags = reading.tags;
     for (int chunks = 0; chunks < MostChunks; ++chunks) {
+        // After the audio only whole chunks count: a writer may leave anything there.
+        if (haveData && !isChunkAt(file, at, n))
+            break;
         const std::vector<unsigned char> chunk = file.read(at, 8);
         if (chunk.empty())
             break;
         const std::string_view id = idOf(chunk.data());
         const std::uint32_t size = n.u32(chunk.data() + 4);
         const std::uint64_t body = at + 8;
-        if (id == "ds64") {
+        const ChunkPlace place{body, size};
+        if ((id == "id3 " || id == "ID3 ") && !tags.id3) {
+            tags.id3 = place;
+        } else if (id == "bext" && !tags.bext) {
+            tags.bext = place;
+        } else if (id == "LIST" && !tags.info) {
+            const std::vector<unsigned char> kind = file.read(body, 4);
+            if (!kind.empty() && idOf(kind.data()) == "INFO")
+                tags.info = place;
+        } else if (id == "ds64") {
             if (const std::vector<unsigned char> sizes = file.read(body, 16); !sizes.empty())
                 ds64Data = n.u64(sizes.data() + 8);
-        } else if (id == "fmt ") {
+        } else if (id == "fmt " && !haveFormat) {
             const std::vector<unsigned char> fmt = file.read(body, std::min<std::uint32_t>(size, 40));
             if (size < 16 || fmt.empty())
                 break;
             readFormat(header, fmt, n);
             haveFormat = true;
-        } else if (id == "fact") {
+        } else if (id == "fact" && !header.factSamples) {
             if (const std::vector<unsigned char> count = file.read(body, 4); !count.empty())
                 header.factSamples = n.u32(count.data());
-        } else if (id == "data") {
+        } else if (id == "data" && !haveData) {
             haveData = true;
             declaredSize = size;
             const std::uint64_t available = file.size() - body;
@@ -177,10 +190,10 @@ WavReading ReadWavHeader(const fs::path& path)
                 (rf64 ? size == 0xFFFFFFFF && !ds64Data : isUnknownSize(size)) || length > available;
             header.audioOffset = body;
             header.audioBytes = toTheEnd ? available : length;
-            if (haveFormat || toTheEnd)
+            if (toTheEnd)
                 break;
         }
-        const std::uint64_t length = id == "data" ? header.audioBytes : size;
+        const std::uint64_t length = haveData && body == header.audioOffset ? header.audioBytes : size;
         at = body + length + (length & 1);
     }
 

@@ -75,9 +75,10 @@ struct Batch {
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
+    // Each item carries a title, so that every run also writes a tag.
     QString add(const QString& name)
     {
-        items += wav(name);
+        items += wav(name, {.title = u"Take of "_s + name});
         return items.last();
     }
     BatchHooks hooks()
@@ -596,7 +597,9 @@ private Q_SLOTS:
         old.write("old result");
         old.close();
         batch.run();
-        QVERIFY(readAll(batch.out.filePath(u"x.mp3"_s)).contains("fake mp3 of"));
+        const QByteArray written = readAll(batch.out.filePath(u"x.mp3"_s));
+        QVERIFY(written.contains("fake mp3 of"));
+        QVERIFY(written.startsWith("ID3\x03") && written.contains("Take of x.wav")); // the WAV's title in front
         QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
     }
 

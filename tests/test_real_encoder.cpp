@@ -80,7 +80,7 @@ private Q_SLOTS:
         RealRun run;
         const double seconds = 0.6;
         run.items = {run.in.filePath(u"tone.wav"_s)};
-        QVERIFY(WriteWav(run.items.first(), {channels, bits, rate, seconds, extensible}));
+        QVERIFY(WriteWav(run.items.first(), {channels, bits, rate, seconds, extensible, {}}));
         run.run();
         QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
 
@@ -102,7 +102,7 @@ private Q_SLOTS:
                                 u"Ærø 日本 #&.wav"_s};
         for (const QString& name : names) {
             run.items += run.in.filePath(name);
-            QVERIFY(WriteWav(run.items.last(), {2, 16, 44100, 0.3, false}));
+            QVERIFY(WriteWav(run.items.last(), {2, 16, 44100, 0.3, false, {}}));
         }
         run.run();
         QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});

@@ -16,11 +16,15 @@ bool WriteWav(const QString& path, const WavFormat& f)
     const quint32 frames = static_cast<quint32>(f.sampleRate * f.seconds);
     const quint32 dataBytes = frames * f.channels * bytesPerSample;
     const quint32 fmtBytes = f.extensible ? 40 : 16;
+    QByteArray title = f.title.toUtf8() + '\0';
+    if (title.size() % 2)
+        title += '\0';
+    const quint32 infoBytes = f.title.isEmpty() ? 0 : quint32(8 + 4 + 8 + title.size());
 
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
-    out << quint32(4 + 8 + fmtBytes + 8 + dataBytes);
+    out << quint32(4 + 8 + fmtBytes + 8 + dataBytes + infoBytes);
     out.writeRawData("WAVE", 4);
     out.writeRawData("fmt ", 4);
     out << fmtBytes << quint16(f.extensible ? 0xFFFE : 1) << quint16(f.channels) << quint32(f.sampleRate)
@@ -46,6 +50,13 @@ bool WriteWav(const QString& path, const WavFormat& f)
                     out << quint8((sample >> (8 * b)) & 0xFF);
             }
         }
+    }
+    if (infoBytes > 0) {
+        out.writeRawData("LIST", 4);
+        out << quint32(infoBytes - 8);
+        out.writeRawData("INFOINAM", 8);
+        out << quint32(title.size());
+        out.writeRawData(title.constData(), int(title.size()));
     }
     return out.status() == QDataStream::Ok && file.flush();
 }

@@ -10,6 +10,7 @@ struct WavFormat {
     int sampleRate = 44100;
     double seconds = 0.5;
     bool extensible = false;
+    QString title; // when given, an INFO chunk after the audio names the recording
 };
 
 // Writes a PCM WAV file holding a quiet sine tone; false when it cannot.

@@ -13,7 +13,8 @@ namespace tonquill {
 // nothing hidden. In order: what a cut-off run left is settled; the earlier
 // file or link is set aside; the output file is created, which tells whether
 // the drive takes its name; the encoder runs with its arguments unchanged;
-// its result is judged and the earlier file dropped or put back.
+// the WAV's tags are put in front of the new MP3; the result is judged and
+// the earlier file dropped or put back.
 [[nodiscard]] EncodeVerdict GuardEncode(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                                         const NativeArguments& encoder);
 
@@ -23,9 +24,10 @@ namespace tonquill {
 // is at work on the name.
 void SettleLeftover(const std::filesystem::path& wav, const std::filesystem::path& mp3);
 
-// Success is an exit code of 0 and a non-empty MP3 that is not plainly
-// shorter than its WAV.
+// Success is an exit code of 0, a non-empty MP3 that is not plainly shorter
+// than its WAV, and its tag written (tagError: the system's error number
+// when writing it failed, else 0).
 [[nodiscard]] EncodeVerdict JudgeEncode(const ProcessEnd& end, const std::filesystem::path& wav,
-                                        const std::filesystem::path& mp3);
+                                        const std::filesystem::path& mp3, int tagError = 0);
 
 } // namespace tonquill

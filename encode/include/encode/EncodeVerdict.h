@@ -23,6 +23,7 @@ struct EncodeVerdict {
         NotAFile,         // code: the std::filesystem::file_type in the way
         NotSetAside,      // code: the system's error number
         Busy,             // another encode is writing this name right now
+        TagNotWritten,    // code: the system's error number
     };
     Kind kind = Kind::Converted;
     int code = 0;

@@ -27,13 +27,30 @@ enum class WavVerdict {
     NeverCompleted, // the header says no audio, yet audio follows it
 };
 
+// Where a chunk's body lies in the file.
+struct ChunkPlace {
+    std::uint64_t offset = 0;
+    std::uint32_t size = 0;
+};
+
+// The chunks that name the recording (its title, artist, album), before or
+// after the audio; the first of each kind counts.
+struct WavTagChunks {
+    std::optional<ChunkPlace> info; // a LIST chunk of the INFO kind, "INFO" included
+    std::optional<ChunkPlace> id3;  // an "id3 " or "ID3 " chunk: a whole ID3v2 tag
+    std::optional<ChunkPlace> bext; // a broadcast WAV's description of itself
+
+    [[nodiscard]] bool empty() const { return !info && !id3 && !bext; }
+};
+
 struct WavReading {
     WavVerdict verdict = WavVerdict::NotWav;
     WavHeader header;
+    WavTagChunks tags;
 };
 
-// Reads the chunks of a RIFF, RF64 or RIFX (big-endian) WAVE file up to its
-// audio. A data size that
+// Reads the chunks of a RIFF, RF64 or RIFX (big-endian) WAVE file: the audio's
+// header, and the tag chunks also after the audio. A data size that
 // says "unknown" (0xFFFFFFFF, 0x7FFFF000, 0x80000000, or more than the file
 // holds) means the audio runs to the end of the file; RF64 takes its sizes
 // from its ds64 chunk.

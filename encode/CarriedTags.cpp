@@ -1,0 +1,287 @@
+#include "encode/CarriedTags.h"
+
+#include "encode/EarlierOutput.h"
+
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/infotag.h>
+#include <taglib/mpegfile.h>
+#include <taglib/tbytevectorstream.h>
+#include <taglib/textidentificationframe.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+using TagLib::ByteVector;
+using TagLib::String;
+namespace ID3v2 = TagLib::ID3v2;
+
+namespace tonquill {
+
+namespace {
+
+// More than any chunk of names holds; a cover picture fits in the first.
+constexpr std::uint32_t MostId3Bytes = 64 << 20;
+constexpr std::uint32_t MostInfoBytes = 1 << 20;
+// A broadcast WAV's description (256 bytes), originator (32), its reference
+// (32) and the origination date, "yyyy-mm-dd".
+constexpr std::uint32_t BextDescriptionBytes = 256;
+constexpr std::uint32_t BextDateOffset = 320;
+constexpr std::uint32_t BextBytes = BextDateOffset + 10;
+
+ByteVector readChunk(const fs::path& wav, const ChunkPlace& place, std::uint32_t most)
+{
+    if (place.size > most)
+        return {};
+    std::ifstream file(wav, std::ios::binary);
+    ByteVector bytes(place.size, '\0');
+    if (!file.seekg(std::streamoff(place.offset)) || !file.read(bytes.data(), std::streamsize(place.size)))
+        return {};
+    return bytes;
+}
+
+bool isUtf8(const ByteVector& bytes)
+{
+    for (unsigned int i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const unsigned int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || (length > 1 && lead < 0xC2) || i + length > bytes.size())
+            return false;
+        for (unsigned int k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252, the text of older Windows tools: Latin-1 but for 0x80-0x9F.
+String fromWindows1252(const ByteVector& bytes)
+{
+    static constexpr std::array<wchar_t, 32> High{
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::wstring text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : wchar_t(byte);
+    }
+    return String(text);
+}
+
+// A text field of a WAV chunk: up to its first NUL, UTF-8 when it is valid
+// UTF-8 (as ffmpeg writes), else Windows-1252.
+String decodeText(const ByteVector& field)
+{
+    const int nul = field.find('\0');
+    const ByteVector bytes = nul < 0 ? field : field.mid(0, unsigned(nul));
+    return (isUtf8(bytes) ? String(bytes, String::UTF8) : fromWindows1252(bytes)).stripWhiteSpace();
+}
+
+// TagLib's hook for the INFO chunk's text; never deleted through its base,
+// whose destructor is not virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+class InfoText final : public TagLib::RIFF::Info::StringHandler {
+public:
+    String parse(const ByteVector& data) const override { return decodeText(data); }
+    ByteVector render(const String& text) const override { return text.data(String::UTF8); }
+};
+#pragma GCC diagnostic pop
+
+// Plain ASCII stays one byte a letter; anything else is UTF-16, which every
+// reader of ID3v2.3 takes.
+String::Type encodingFor(const String& text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+    return ascii ? String::Latin1 : String::UTF16;
+}
+
+bool hasFrame(const ID3v2::Tag& tag, std::initializer_list<const char*> ids)
+{
+    return std::any_of(ids.begin(), ids.end(), [&](const char* id) { return !tag.frameList(id).isEmpty(); });
+}
+
+void fillText(ID3v2::Tag& tag, const char* id, const String& text)
+{
+    if (text.isEmpty() || hasFrame(tag, {id}))
+        return;
+    auto* frame = new ID3v2::TextIdentificationFrame(ByteVector(id), encodingFor(text));
+    frame->setText(text);
+    tag.addFrame(frame);
+}
+
+void fillComment(ID3v2::Tag& tag, const String& text)
+{
+    if (text.isEmpty() || hasFrame(tag, {"COMM"}))
+        return;
+    auto* frame = new ID3v2::CommentsFrame(encodingFor(text));
+    frame->setLanguage("eng");
+    frame->setText(text);
+    tag.addFrame(frame);
+}
+
+// The year of a date such as "2024", "2024-05-01" or "2024:05:01".
+String yearOf(const String& date)
+{
+    const String year = date.substr(0, 4);
+    const bool digits = year.size() == 4 && std::all_of(year.begin(), year.end(), [](wchar_t c) {
+                            return c >= L'0' && c <= L'9';
+                        });
+    return digits ? year : String();
+}
+
+void fillYear(ID3v2::Tag& tag, const String& date)
+{
+    if (!hasFrame(tag, {"TDRC", "TYER"}))
+        fillText(tag, "TYER", yearOf(date));
+}
+
+// An ID3v2 tag kept whole in a chunk: each frame moves into the new tag.
+void takeId3(ID3v2::Tag& tag, const ByteVector& chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    TagLib::ByteVectorStream stream(chunk);
+    TagLib::MPEG::File file(&stream, ID3v2::FrameFactory::instance(), false);
+    if (!file.isValid() || !file.hasID3v2Tag())
+        return;
+    ID3v2::Tag* source = file.ID3v2Tag();
+    // Plain pointers: a copy of TagLib's list would share its duty to delete them.
+    const ID3v2::FrameList& owned = source->frameList();
+    const std::vector<ID3v2::Frame*> frames(owned.begin(), owned.end());
+    for (ID3v2::Frame* frame : frames) {
+        source->removeFrame(frame, false);
+        tag.addFrame(frame);
+    }
+}
+
+void takeInfo(ID3v2::Tag& tag, const ByteVector& chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    static const InfoText text;
+    TagLib::RIFF::Info::Tag::setStringHandler(&text);
+    const TagLib::RIFF::Info::Tag info(chunk);
+    fillText(tag, "TIT2", info.fieldText("INAM"));
+    fillText(tag, "TPE1", info.fieldText("IART"));
+    fillText(tag, "TALB", info.fieldText("IPRD"));
+    fillText(tag, "TCON", info.fieldText("IGNR"));
+    fillText(tag, "TCOP", info.fieldText("ICOP"));
+    const String track = info.fieldText("ITRK");
+    fillText(tag, "TRCK", track.isEmpty() ? info.fieldText("IPRT") : track);
+    fillYear(tag, info.fieldText("ICRD"));
+    fillComment(tag, info.fieldText("ICMT"));
+}
+
+void takeBext(ID3v2::Tag& tag, const ByteVector& chunk)
+{
+    if (chunk.size() < BextBytes)
+        return;
+    fillComment(tag, decodeText(chunk.mid(0, BextDescriptionBytes)));
+    fillYear(tag, decodeText(chunk.mid(BextDateOffset, 10)));
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File openFile(const fs::path& path, bool write)
+{
+#if defined(_WIN32)
+    return File(_wfopen(path.c_str(), write ? L"wb" : L"rb"));
+#else
+    return File(std::fopen(path.c_str(), write ? "wb" : "rb"));
+#endif
+}
+
+std::error_code lastError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+// Writes the tag and then the MP3's bytes into the new file.
+std::error_code writeTagged(const fs::path& mp3, const fs::path& tagged, const std::vector<char>& tag)
+{
+    errno = 0;
+    const File in = openFile(mp3, false);
+    File out = openFile(tagged, true);
+    if (!in || !out)
+        return lastError();
+    if (std::fwrite(tag.data(), 1, tag.size(), out.get()) != tag.size())
+        return lastError();
+    std::vector<char> block(1 << 20);
+    while (const std::size_t got = std::fread(block.data(), 1, block.size(), in.get())) {
+        if (std::fwrite(block.data(), 1, got, out.get()) != got)
+            return lastError();
+    }
+    if (std::ferror(in.get()))
+        return lastError();
+    if (std::fclose(out.release()) != 0)
+        return lastError();
+    return {};
+}
+
+} // namespace
+
+CarriedTags CarriedTags::Read(const fs::path& wav, const WavTagChunks& chunks)
+{
+    CarriedTags carried;
+    if (chunks.empty())
+        return carried;
+    ID3v2::Tag tag;
+    if (chunks.id3)
+        takeId3(tag, readChunk(wav, *chunks.id3, MostId3Bytes));
+    if (chunks.info)
+        takeInfo(tag, readChunk(wav, *chunks.info, MostInfoBytes));
+    if (chunks.bext)
+        takeBext(tag, readChunk(wav, {chunks.bext->offset, std::min(chunks.bext->size, BextBytes)}, BextBytes));
+    if (tag.frameList().isEmpty())
+        return carried;
+    const ByteVector rendered = tag.render(ID3v2::v3);
+    carried.m_tag.assign(rendered.begin(), rendered.end());
+    return carried;
+}
+
+fs::path TaggingPathFor(const fs::path& mp3)
+{
+    fs::path tagging = EarlierOutput::HiddenPathFor(mp3);
+    tagging += ".tagged";
+    return tagging;
+}
+
+std::error_code WriteTagInFront(const fs::path& mp3, const std::vector<char>& tag, FileLock& lock)
+{
+    const fs::path tagged = TaggingPathFor(mp3);
+    std::error_code error;
+    fs::remove(tagged, error); // what a run cut off while tagging left
+    int created = 0;
+    FileLock taggedLock = FileLock::OnNew(tagged, created);
+    if (created != 0)
+        return {created, std::generic_category()};
+    error = writeTagged(mp3, tagged, tag);
+    if (!error) {
+#if defined(_WIN32)
+        lock = {}; // Windows replaces no file that is open
+#endif
+        fs::rename(tagged, mp3, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(tagged, ignored);
+        return error;
+    }
+    lock = std::move(taggedLock);
+    return {};
+}
+
+} // namespace tonquill
