@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: install what is missing, then configure and build.
 # Sourced, not run.
 
-TONQUILL_PACKAGES=(g++ cmake ninja-build qt6-base-dev libxcb1-dev lame fonts-liberation)
+TONQUILL_PACKAGES=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libtag1-dev lame fonts-liberation)
 
 tonquill_install_missing() {
     local missing=()
