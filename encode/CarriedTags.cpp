@@ -271,7 +271,10 @@ std::error_code WriteTagInFront(const fs::path& mp3, const std::vector<char>& ta
     error = writeTagged(mp3, tagged, tag);
     if (!error) {
 #if defined(_WIN32)
-        lock = {}; // Windows replaces no file that is open
+        // Windows neither renames nor replaces a file that is open; it has no
+        // locks to keep either.
+        lock = {};
+        taggedLock = {};
 #endif
         fs::rename(tagged, mp3, error);
     }

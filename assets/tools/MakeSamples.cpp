@@ -1,6 +1,7 @@
 // Composes Tonquill's sample recordings: short pieces that together show what
 // the converter takes (mono and stereo; 8, 16 and 24 bits; 22,050, 44,100 and
-// 48,000 Hz; the extensible header; a name with non-ASCII letters and blanks).
+// 48,000 Hz; the extensible header; a name with non-ASCII letters and blanks),
+// each with its title in an INFO chunk.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +40,27 @@ void put32(QByteArray& out, quint32 v)
     put16(out, quint16(v >> 16));
 }
 
-QByteArray encode(const Format& f, double length, const Voice& voice)
+// A LIST/INFO chunk that names the piece, as recorders and editors write one,
+// so that the MP3s of the samples carry their titles too.
+QByteArray infoChunk(const QByteArray& title)
+{
+    QByteArray fields;
+    const std::pair<const char*, QByteArray> named[] = {
+        {"INAM", title}, {"IART", "Tonquill"}, {"IPRD", "Tonquill samples"}};
+    for (const auto& [id, text] : named) {
+        QByteArray value = text + '\0';
+        fields.append(id);
+        put32(fields, quint32(value.size()));
+        if (value.size() % 2)
+            value += '\0';
+        fields.append(value);
+    }
+    QByteArray chunk("LIST");
+    put32(chunk, quint32(4 + fields.size()));
+    return chunk.append("INFO").append(fields);
+}
+
+QByteArray encode(const Format& f, double length, const Voice& voice, const QByteArray& title)
 {
     QByteArray data;
     const int frames = int(length * f.rate);
@@ -75,11 +97,12 @@ QByteArray encode(const Format& f, double length, const Voice& voice)
         put16(fmt, 0x0010);
         fmt.append(QByteArray::fromHex("800000aa00389b71"));
     }
+    const QByteArray info = infoChunk(title);
     QByteArray wav("RIFF");
-    put32(wav, quint32(4 + 8 + fmt.size() + 8 + data.size()));
+    put32(wav, quint32(4 + 8 + fmt.size() + info.size() + 8 + data.size()));
     wav.append("WAVEfmt ");
     put32(wav, quint32(fmt.size()));
-    wav.append(fmt).append("data");
+    wav.append(fmt).append(info).append("data");
     put32(wav, quint32(data.size()));
     return wav.append(data);
 }
@@ -203,7 +226,8 @@ int main(int argc, char* argv[])
     for (const Sample& sample : samples) {
         QFile file(folder + u'/' + QString::fromUtf8(sample.name));
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(encode(sample.format, sample.seconds, sample.voice)) < 0) {
+            file.write(encode(sample.format, sample.seconds, sample.voice,
+                              QByteArray(sample.name).chopped(4))) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }

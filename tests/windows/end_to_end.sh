@@ -69,7 +69,8 @@ xdotool key Return 2>/dev/null
 stored=$(wine reg query 'HKCU\Software\Marlowick\Tonquill' /v Text1 | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
 [ "$stored" = "$out_windows" ] || fail "the registry holds the output folder \"$stored\", not \"$out_windows\""
 
-# Each MP3 decodes to its sample's length (16-bit PCM from lame --decode).
+# Each MP3 carries its sample's title and decodes to its length (16-bit PCM
+# from lame --decode).
 seconds() { # the data chunk's bytes over the bytes per second of a PCM WAV
     local rate channels bits bytes
     rate=$(od -An -tu4 -j24 -N4 "$1" | tr -d ' ')
@@ -82,6 +83,10 @@ samples=0
 for wav in "$app"/Samples/*.wav; do
     mp3=$out/$(basename "${wav%.wav}").mp3
     [ -s "$mp3" ] || fail "$(basename "$mp3") was not written"
+    # The sample's title went in front, in an ID3v2.3 tag (UTF-16 when not ASCII).
+    title=$(basename "${wav%.wav}")
+    [ "$(head -c 4 "$mp3" | od -An -tx1 | tr -d ' ')" = 49443303 ] || fail "$(basename "$mp3") has no ID3v2.3 tag"
+    LC_ALL=C grep -q '[^ -~]' <<<"$title" || grep -aqF "$title" "$mp3" || fail "$(basename "$mp3") lacks its title"
     lame --quiet --decode "$mp3" "$work/back.wav"
     expected=$(seconds "$wav") decoded=$(seconds "$work/back.wav")
     [ $(( decoded - expected )) -le 60 ] && [ $(( expected - decoded )) -le 60 ] ||
