@@ -150,14 +150,15 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (IsSameFile(input, output))
         return u"its MP3 would replace the file itself"_s;
 
-    GuardedRun run = runGuarded(command, input, output);
+    const QByteArray tag = CarriedTagOf(input);
+    GuardedRun run = runGuarded(command, input, output, tag);
     if (run.verdict && run.verdict->kind == EncodeVerdict::Kind::NameRefused) {
         // The drive refuses a character that the input's own drive took:
         // write the MP3 with "_" in its place, and say so at the end.
         const QString safe = names.pick(ReplaceRefusedCharacters(output, m_style));
         if (safe != output && CheckPathLength(safe).isEmpty()) {
             GuardedRun renamed = runGuarded(
-                EncoderCommand(command.program, EncoderArguments(input, safe, m_style)), input, safe);
+                EncoderCommand(command.program, EncoderArguments(input, safe, m_style)), input, safe, tag);
             if (!renamed.verdict || renamed.verdict->kind != EncodeVerdict::Kind::NameRefused)
                 output = safe;
             run = std::move(renamed);
@@ -174,10 +175,10 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
 }
 
 BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& encoder, const QString& input,
-                                                        const QString& output)
+                                                        const QString& output, const QByteArray& tag)
 {
     GuardedRun run;
-    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output), 0);
+    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output, tag), 0);
     // The program is being asked to end: the guard goes on and settles alone.
     if (run.outcome.end == RunOutcome::End::Abandoned) {
         m_abandoned = true;

@@ -11,13 +11,13 @@ QStringList EncoderArguments(const QString& input, const QString& output, PathSt
 
 ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arguments)
 {
-    return {encoderPath, arguments};
+    return {encoderPath, arguments, {}};
 }
 
 ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder, const QString& input,
-                              const QString& output)
+                              const QString& output, const QByteArray& tag)
 {
-    return {guardPath, QStringList{input, output, encoder.program} + encoder.arguments};
+    return {guardPath, QStringList{u"--tag"_s, input, output, encoder.program} + encoder.arguments, tag};
 }
 
 QString ProtectLeadingDash(const QString& path, PathStyle style)

@@ -1,5 +1,6 @@
 #include "convert/InputCheck.h"
 
+#include "encode/CarriedTags.h"
 #include "encode/WavHeader.h"
 #include "sys/PathHelpers.h"
 
@@ -65,6 +66,13 @@ QString CheckWavInput(const QString& path)
         return u"its header was never completed (the recording was not closed properly)"_s;
     }
     return {};
+}
+
+QByteArray CarriedTagOf(const QString& path)
+{
+    const std::filesystem::path wav = ToFilesystemPath(path);
+    const CarriedTags tags = CarriedTags::Read(wav, ReadWavHeader(wav).tags);
+    return {tags.bytes().data(), qsizetype(tags.bytes().size())};
 }
 
 } // namespace tonquill

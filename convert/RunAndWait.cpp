@@ -71,7 +71,11 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     auto process = std::make_unique<QProcess>();
     process->setProgram(command.program);
     process->setArguments(command.arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
+    // What the program is to read comes from a file too, gone once it runs.
+    QTemporaryFile input(QDir::tempPath() + u"/tonquill-input-XXXXXX"_s);
+    const bool hasInput = !command.input.isEmpty() && input.open() &&
+                          input.write(command.input) == command.input.size() && input.flush();
+    process->setStandardInputFile(hasInput ? input.fileName() : QProcess::nullDevice());
 #if defined(Q_OS_WIN)
     // A console program started from a window program gets a console window
     // of its own unless told to run without one.
@@ -101,6 +105,8 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     // is left behind, even when this program ends before the encoder does.
     if (logged)
         QFile::remove(log.fileName());
+    if (hasInput)
+        QFile::remove(input.fileName());
     if (!ended)
         loop.exec();
 

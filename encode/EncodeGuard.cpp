@@ -1,9 +1,9 @@
 #include "encode/EncodeGuard.h"
 
-#include "encode/CarriedTags.h"
 #include "encode/EarlierOutput.h"
 #include "encode/FileLock.h"
 #include "encode/SoundLength.h"
+#include "encode/TagInFront.h"
 
 #include <cerrno>
 
@@ -59,16 +59,6 @@ void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
         earlier.restore();
 }
 
-// The WAV's names go into the MP3 while it is still this run's own, before
-// it is judged: a tag that cannot be written fails the encode.
-int carryTags(const fs::path& wav, const fs::path& mp3, FileLock& written)
-{
-    const CarriedTags tags = CarriedTags::Read(wav, ReadWavHeader(wav).tags);
-    if (tags.empty())
-        return 0;
-    return WriteTagInFront(mp3, tags.bytes(), written).value();
-}
-
 } // namespace
 
 void SettleLeftover(const fs::path& wav, const fs::path& mp3)
@@ -78,7 +68,8 @@ void SettleLeftover(const fs::path& wav, const fs::path& mp3)
         settle(earlier, wav, mp3);
 }
 
-EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder)
+EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder,
+                          const std::vector<char>& tag)
 {
     EarlierOutput earlier(mp3);
     if (earlier.isBusy())
@@ -99,8 +90,12 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
         return whyNotCreated(error, mp3);
     }
     const ProcessEnd end = SpawnAndWait(encoder);
-    const bool encoded = end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3);
-    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, encoded ? carryTags(wav, mp3, written) : 0);
+    // The tag goes in while the MP3 is still this run's own, before it is
+    // judged: a tag that cannot be written fails the encode.
+    int tagError = 0;
+    if (!tag.empty() && end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3))
+        tagError = WriteTagInFront(mp3, tag, written).value();
+    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError);
     // Windows neither replaces nor removes a file that is open; the kept
     // file's own lock still marks the name as at work until it is settled.
     written = {};

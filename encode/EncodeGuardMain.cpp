@@ -1,10 +1,30 @@
-// tonquill-encode WAV MP3 ENCODER [ARGUMENT...]
+// tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]
 // Runs one encode for Tonquill and sees it to its end, also when Tonquill has
-// gone meanwhile. The encoder's output passes through; the last line is the
-// verdict. It links no Qt, so that it starts in well under a millisecond.
+// gone meanwhile. With --tag, standard input holds an ID3v2 tag for the new
+// MP3. The encoder's output passes through; the last line is the verdict. It
+// links no Qt and no tag library, so that it starts in well under a millisecond.
 #include "encode/EncodeGuard.h"
 
+#include <filesystem>
 #include <iostream>
+#include <iterator>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+std::vector<char> readStandardInput()
+{
+#if defined(_WIN32)
+    _setmode(_fileno(stdin), _O_BINARY); // the tag's bytes, not text
+#endif
+    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
 
 #if defined(_WIN32)
 int wmain(int argc, wchar_t* argv[])
@@ -12,13 +32,16 @@ int wmain(int argc, wchar_t* argv[])
 int main(int argc, char* argv[])
 #endif
 {
-    if (argc < 4) {
-        std::cerr << "usage: tonquill-encode WAV MP3 ENCODER [ARGUMENT...]\n";
+    const bool tagged = argc > 1 && std::filesystem::path(argv[1]) == std::filesystem::path("--tag");
+    const int first = tagged ? 2 : 1;
+    if (argc - first < 3) {
+        std::cerr << "usage: tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]\n";
         return 2;
     }
     tonquill::IgnoreGroupSignals();
-    const tonquill::NativeArguments encoder(argv + 3, argv + argc);
-    const tonquill::EncodeVerdict verdict = tonquill::GuardEncode(argv[1], argv[2], encoder);
+    const std::vector<char> tag = tagged ? readStandardInput() : std::vector<char>();
+    const tonquill::NativeArguments encoder(argv + first + 2, argv + argc);
+    const tonquill::EncodeVerdict verdict = tonquill::GuardEncode(argv[first], argv[first + 1], encoder, tag);
     std::cout << tonquill::FormatVerdictLine(verdict) << std::flush;
     return 0;
 }

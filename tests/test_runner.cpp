@@ -23,7 +23,7 @@ namespace {
 ProcessCommand fake(const QString& input, const QString& output)
 {
     const QString program = QStringLiteral(TONQUILL_FAKE_LAME);
-    return {program, {u"-h"_s, input, output}};
+    return {program, {u"-h"_s, input, output}, {}};
 }
 } // namespace
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void missingProgramFailsAtOnce()
     {
-        const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, {}}, 0);
+        const RunOutcome outcome = RunAndWait({u"/no/such/lame"_s, {}, {}}, 0);
         QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
         QCOMPARE(outcome.result, -2147221451);
         QVERIFY(outcome.startError.contains(u"/no/such/lame"_s));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("just text");
         file.close();
-        const RunOutcome outcome = RunAndWait({text, {}}, 0);
+        const RunOutcome outcome = RunAndWait({text, {}, {}}, 0);
         QCOMPARE(outcome.end, RunOutcome::End::FailedToStart);
         QCOMPARE(outcome.result, 70 + StartErrorBase);
     }

@@ -1,5 +1,5 @@
 #include "convert/BatchConversion.h"
-#include "encode/CarriedTags.h"
+#include "encode/TagInFront.h"
 #include "support/EncoderFolder.h"
 #include "support/ScriptedDesktop.h"
 #include "support/TestMain.h"

@@ -43,7 +43,7 @@ private:
     [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input, QString& output,
                                       const OutputNames& names);
     [[nodiscard]] GuardedRun runGuarded(const ProcessCommand& encoder, const QString& input,
-                                        const QString& output);
+                                        const QString& output, const QByteArray& tag);
     void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;
 
     Desktop& m_desktop;

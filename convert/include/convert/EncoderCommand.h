@@ -11,6 +11,7 @@ namespace tonquill {
 struct ProcessCommand {
     QString program;
     QStringList arguments;
+    QByteArray input; // what it reads on its standard input; nothing when empty
 };
 
 // The encoder's arguments: -h, the input and the output.
@@ -19,10 +20,12 @@ struct ProcessCommand {
 
 [[nodiscard]] ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arguments);
 
-// The encoder's command as the guard takes it: guard WAV MP3 ENCODER ARGUMENTS.
-// The encoder still gets its arguments unchanged.
+// The encoder's command as the guard takes it: guard --tag WAV MP3 ENCODER
+// ARGUMENTS, with the MP3's tag (none when empty) on its standard input. The
+// encoder still gets its arguments unchanged.
 [[nodiscard]] ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder,
-                                            const QString& input, const QString& output);
+                                            const QString& input, const QString& output,
+                                            const QByteArray& tag = {});
 
 // The encoder reads "-name" as an option and "-" as standard input; a relative
 // path that starts with a dash is handed over as "./-name" instead.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tonquill {
@@ -12,5 +13,9 @@ namespace tonquill {
 // regular files are opened, which keeps FIFOs and devices from blocking the
 // window.
 [[nodiscard]] QString CheckWavInput(const QString& path);
+
+// The ID3v2 tag that the WAV's own names (title, artist, album ...) make for
+// its MP3; empty when it names nothing or its tag chunks are damaged.
+[[nodiscard]] QByteArray CarriedTagOf(const QString& path);
 
 } // namespace tonquill

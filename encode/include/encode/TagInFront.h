@@ -1,0 +1,22 @@
+#pragma once
+
+#include "encode/FileLock.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace tonquill {
+
+// Puts the tag in front of the MP3. The tagged file is written beside it and
+// then takes its name in one step, so the name never holds half a file; on
+// success the lock moves to the tagged file, which keeps the name marked as
+// at work. On failure the MP3 is as the encoder wrote it.
+[[nodiscard]] std::error_code WriteTagInFront(const std::filesystem::path& mp3, const std::vector<char>& tag,
+                                              FileLock& lock);
+
+// Where the tagged file is written: hidden beside the MP3, so that what a run
+// cut off while tagging left is found and removed by the next one.
+[[nodiscard]] std::filesystem::path TaggingPathFor(const std::filesystem::path& mp3);
+
+} // namespace tonquill
