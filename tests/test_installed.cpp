@@ -76,7 +76,11 @@ public:
         m_program.waitForStarted(10000);
     }
     [[nodiscard]] bool programRuns() const { return m_program.state() == QProcess::Running; }
-    [[nodiscard]] bool waitForProgramEnd(int seconds) { return m_program.waitForFinished(seconds * 1000); }
+    // waitForFinished() says false for a process that has ended already.
+    [[nodiscard]] bool waitForProgramEnd(int seconds)
+    {
+        return m_program.waitForFinished(seconds * 1000) || m_program.state() == QProcess::NotRunning;
+    }
 
     QString xdotool(const QStringList& arguments) { return run(u"xdotool"_s, arguments); }
 
@@ -195,7 +199,12 @@ private Q_SLOTS:
         QVERIFY2(desktop.waitFor(dialogShown, 120), "\"Done.\" did not come within 120 s");
         // The window manager's close button ends the program even while a
         // message box is open over the window.
+        // A request sent in the instant the box maps is at times never
+        // delivered to the program (no trace of it in Qt's event log); a user
+        // then clicks again, and so does this test, once.
         desktop.sendCloseRequest(main);
+        if (!desktop.waitForProgramEnd(3))
+            desktop.sendCloseRequest(main);
         QVERIFY2(desktop.waitForProgramEnd(3), "a close of the main window under \"Done.\" was not acted on");
 
         const QStringList wavs = QDir(samples).entryList(QDir::Files);
