@@ -93,7 +93,7 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     // The tag goes in while the MP3 is still this run's own, before it is
     // judged: a tag that cannot be written fails the encode.
     int tagError = 0;
-    if (!tag.empty() && end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3))
+    if (IsWholeId3Tag(tag) && end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3))
         tagError = WriteTagInFront(mp3, tag, written).value();
     const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError);
     // Windows neither replaces nor removes a file that is open; the kept

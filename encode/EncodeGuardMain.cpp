@@ -5,9 +5,9 @@
 // links no Qt and no tag library, so that it starts in well under a millisecond.
 #include "encode/EncodeGuard.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -21,7 +21,11 @@ std::vector<char> readStandardInput()
 #if defined(_WIN32)
     _setmode(_fileno(stdin), _O_BINARY); // the tag's bytes, not text
 #endif
-    return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::vector<char> bytes;
+    char block[16 * 1024];
+    while (const std::size_t got = std::fread(block, 1, sizeof block, stdin))
+        bytes.insert(bytes.end(), block, block + got);
+    return bytes;
 }
 
 } // namespace

@@ -41,9 +41,11 @@ std::error_code writeTagged(const fs::path& mp3, const fs::path& tagged, const s
         return lastError();
     if (std::fwrite(tag.data(), 1, tag.size(), out.get()) != tag.size())
         return lastError();
-    std::vector<char> block(1 << 20);
-    while (const std::size_t got = std::fread(block.data(), 1, block.size(), in.get())) {
-        if (std::fwrite(block.data(), 1, got, out.get()) != got)
+    // Static: a helper starts for each file, and fresh memory costs it a page
+    // fault per page, which for a large buffer outweighs the copy of a short MP3.
+    static char block[64 * 1024];
+    while (const std::size_t got = std::fread(block, 1, sizeof block, in.get())) {
+        if (std::fwrite(block, 1, got, out.get()) != got)
             return lastError();
     }
     if (std::ferror(in.get()))
@@ -54,6 +56,17 @@ std::error_code writeTagged(const fs::path& mp3, const fs::path& tagged, const s
 }
 
 } // namespace
+
+bool IsWholeId3Tag(const std::vector<char>& tag)
+{
+    if (tag.size() < 10 || tag[0] != 'I' || tag[1] != 'D' || tag[2] != '3')
+        return false;
+    std::size_t size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = size << 7 | (static_cast<unsigned char>(tag[std::size_t(i)]) & 0x7f);
+    const bool footer = static_cast<unsigned char>(tag[5]) & 0x10;
+    return tag.size() == 10 + size + (footer ? 10 : 0);
+}
 
 fs::path TaggingPathFor(const fs::path& mp3)
 {

@@ -1,4 +1,6 @@
 #include "convert/BatchConversion.h"
+#include "convert/InputCheck.h"
+#include "encode/EncodeGuard.h"
 #include "encode/TagInFront.h"
 #include "support/EncoderFolder.h"
 #include "support/ScriptedDesktop.h"
@@ -138,6 +140,31 @@ private Q_SLOTS:
         const QString own = run.out.filePath(u"own.mp3"_s);
         QCOMPARE(QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, wav, own}), 0);
         QCOMPARE(readAll(mp3), readAll(own));
+    }
+
+    void aTagCutOffOnItsWayIsLeftOut_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::newRow("header only") << 10;
+        QTest::newRow("all but its last byte") << -1;
+    }
+
+    void aTagCutOffOnItsWayIsLeftOut()
+    {
+        QFETCH(int, kept);
+        const QString wav = TagData + u"ffmpeg-info.wav"_s;
+        TaggedRun run;
+        const QByteArray whole = readAll(run.convert(wav)).left(int(CarriedTagOf(wav).size()));
+        std::vector<char> cut(whole.begin(), whole.begin() + (kept > 0 ? kept : whole.size() + kept));
+        const std::filesystem::path mp3 = ToFilesystemPath(run.out.filePath(u"cut.mp3"_s));
+        const std::filesystem::path in = ToFilesystemPath(wav);
+        const QString lame = QStringLiteral(TONQUILL_LAME);
+        const NativeArguments encoder{ToFilesystemPath(lame).native(), ToFilesystemPath(u"-h"_s).native(),
+                                      in.native(), mp3.native()};
+        QCOMPARE(GuardEncode(in, mp3, encoder, cut).kind, EncodeVerdict::Kind::Converted);
+        const QString own = run.out.filePath(u"own.mp3"_s);
+        QCOMPARE(QProcess::execute(lame, {u"--quiet"_s, u"-h"_s, wav, own}), 0);
+        QCOMPARE(readAll(run.out.filePath(u"cut.mp3"_s)), readAll(own));
     }
 
     void aTagThatCannotBeWrittenFailsTheItemAndTheEarlierMp3Stays_data()

@@ -14,8 +14,8 @@ namespace tonquill {
 // nothing hidden. In order: what a cut-off run left is settled; the earlier
 // file or link is set aside; the output file is created, which tells whether
 // the drive takes its name; the encoder runs with its arguments unchanged;
-// the tag (an ID3v2 tag of the WAV's names; none when empty) is put in front
-// of the new MP3; the result is judged and the earlier file dropped or put back.
+// the tag (an ID3v2 tag of the WAV's names; none when empty or not whole) is
+// put in front of the new MP3; the result is judged and the earlier file dropped or put back.
 [[nodiscard]] EncodeVerdict GuardEncode(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                                         const NativeArguments& encoder, const std::vector<char>& tag = {});
 

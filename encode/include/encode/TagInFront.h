@@ -15,6 +15,10 @@ namespace tonquill {
 [[nodiscard]] std::error_code WriteTagInFront(const std::filesystem::path& mp3, const std::vector<char>& tag,
                                               FileLock& lock);
 
+// True when the bytes are one whole ID3v2 tag, as its header counts it: a
+// tag cut off on its way (its sender ended) would hide the audio's start.
+[[nodiscard]] bool IsWholeId3Tag(const std::vector<char>& tag);
+
 // Where the tagged file is written: hidden beside the MP3, so that what a run
 // cut off while tagging left is found and removed by the next one.
 [[nodiscard]] std::filesystem::path TaggingPathFor(const std::filesystem::path& mp3);
