@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -44,17 +45,44 @@ double cpuMs()
 }
 constexpr int Rounds = 11;
 
-void writeWav(const QString& path, double seconds)
+// An INFO chunk as ffmpeg writes one for a tagged recording.
+QByteArray infoChunk(int take)
+{
+    QByteArray fields;
+    const std::pair<const char*, QByteArray> named[] = {
+        {"INAM", "Take " + QByteArray::number(take)}, {"IART", "The Bench Players"}, {"IPRD", "Measured"},
+        {"ICRD", "2026-12-08"}, {"IGNR", "Folk"}, {"ICMT", "Recorded for the benchmark"}};
+    for (const auto& [id, text] : named) {
+        QByteArray value = text + '\0';
+        if (value.size() % 2)
+            value += '\0';
+        QDataStream field(&fields, QIODevice::Append);
+        field.setByteOrder(QDataStream::LittleEndian);
+        field.writeRawData(id, 4);
+        field << quint32(value.size());
+        field.writeRawData(value.constData(), int(value.size()));
+    }
+    return "INFO" + fields;
+}
+
+void writeWav(const QString& path, double seconds, int tagOfTake = -1)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     const quint32 frames = quint32(44100 * seconds), dataBytes = frames * 4;
+    const QByteArray info = tagOfTake >= 0 ? infoChunk(tagOfTake) : QByteArray();
     QDataStream out(&file);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(36 + dataBytes + (info.isEmpty() ? 0 : 8 + info.size()));
+    out.writeRawData("WAVE", 4);
+    if (!info.isEmpty()) {
+        out.writeRawData("LIST", 4);
+        out << quint32(info.size());
+        out.writeRawData(info.constData(), int(info.size()));
+    }
+    out.writeRawData("fmt ", 4);
     out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
         << quint16(16);
     out.writeRawData("data", 4);
@@ -97,8 +125,8 @@ double batchDriver(const QString& appDir, const QStringList& inputs, const QStri
     timer.start();
     BatchConversion(desktop, {}, std::move(hooks), appDir).run();
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (desktop.messages != 1)
-        qFatal("the batch did not end with one message");
+    if (desktop.messages != 1 || desktop.lastText != QStringLiteral("Done."))
+        qFatal("the batch did not end with \"Done.\" alone: %s", qPrintable(desktop.lastText));
     return ms;
 }
 
@@ -181,5 +209,34 @@ int main(int argc, char* argv[])
     }
     printFigure(QStringLiteral("added per file with an encoder that does nothing (median)"),
                 median(nullAdded), QStringLiteral("ms"));
+
+    // The same WAVs with a title, artist, album, year, genre and comment:
+    // what reading them and writing the MP3's tag adds to a file.
+    QStringList tagged;
+    for (int i = 0; i < Files; ++i) {
+        tagged += work.filePath(QStringLiteral("in/tagged %1.wav").arg(i));
+        writeWav(tagged.last(), 0.5, i);
+    }
+    QList<double> tagAdded;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString outA = work.filePath(QStringLiteral("untagged%1").arg(round));
+        const QString outB = work.filePath(QStringLiteral("tagged%1").arg(round));
+        QDir().mkpath(outA);
+        QDir().mkpath(outB);
+        double untaggedMs = 0, taggedMs = 0;
+        const auto timeUntagged = [&] { untaggedMs = batchDriver(work.filePath(QStringLiteral("null")), inputs, outA); };
+        const auto timeTagged = [&] { taggedMs = batchDriver(work.filePath(QStringLiteral("null")), tagged, outB); };
+        if (round % 2 == 0) {
+            timeUntagged();
+            timeTagged();
+        } else {
+            timeTagged();
+            timeUntagged();
+        }
+        tagAdded += (taggedMs - untaggedMs) / Files;
+    }
+    const double tagCost = median(tagAdded);
+    printf("tags read and written: %.3f ms added per file, median of %d rounds (target at most 1) %s\n", tagCost,
+           Rounds, tagCost <= 1.0 ? "OK" : "MISSED");
     return 0;
 }

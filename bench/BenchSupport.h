@@ -15,9 +15,10 @@ namespace tonquill::bench {
 // Answers nothing and never opens a browser, so a start-up can be timed.
 class QuietDesktop final : public Desktop {
 public:
-    MessageAnswer showMessage(const QString&, const QString&, MessageButtons, MessageIcon) override
+    MessageAnswer showMessage(const QString& text, const QString&, MessageButtons, MessageIcon) override
     {
         ++messages;
+        lastText = text;
         return MessageAnswer::Ok;
     }
     QString promptText(const QString&, const QString&, const QString&) override { return promptAnswer; }
@@ -27,6 +28,7 @@ public:
     float secondsSinceMidnight() override { return 0.0f; }
     double drawUniform(float) override { return 0.5; }
     int messages = 0;
+    QString lastText;
     QString promptAnswer;
     QString folderAnswer;
 };
