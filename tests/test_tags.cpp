@@ -92,6 +92,8 @@ private Q_SLOTS:
             << u"damaged-info.wav"_s << QStringList{u"Still here"_s, {}, {}, {}, {}, {}, {}} << QStringList{};
         QTest::newRow("a cut-off id3 chunk is left out")
             << u"damaged-id3.wav"_s << QStringList{u"From INFO"_s, {}, {}, {}, {}, {}, {}} << QStringList{};
+        QTest::newRow("sox keeps no comment in a WAV: the encoder's own MP3")
+            << u"sox-comment.wav"_s << QStringList(7) << QStringList{};
     }
 
     void theWavsNamesGoIntoItsMp3()
@@ -104,7 +106,17 @@ private Q_SLOTS:
         QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
 
         TagLib::MPEG::File file(ToFilesystemPath(mp3).c_str());
-        QVERIFY(file.isValid() && file.hasID3v2Tag() && !file.hasID3v1Tag());
+        QVERIFY(file.isValid() && !file.hasID3v1Tag());
+        // Behind the tag, if any, lies what the encoder wrote, byte for byte.
+        const QString own = run.out.filePath(u"own.mp3"_s);
+        QCOMPARE(QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, TagData + wav, own}), 0);
+        const qsizetype tagBytes = file.hasID3v2Tag() ? qsizetype(file.ID3v2Tag()->header()->completeTagSize()) : 0;
+        QCOMPARE(readAll(mp3).mid(tagBytes), readAll(own));
+        const bool named = !expected.join(QString()).isEmpty();
+        QCOMPARE(file.hasID3v2Tag(), named);
+        if (!named)
+            return;
+
         TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
         QCOMPARE(tag.header()->majorVersion(), 3u); // TagLib reads its year (TYER) as TDRC
         const QStringList found{frameText(tag, "TIT2"), frameText(tag, "TPE1"), frameText(tag, "TALB"),
@@ -125,21 +137,6 @@ private Q_SLOTS:
             if (text && std::any_of(value.begin(), value.end(), [](wchar_t c) { return c >= 0x80; }))
                 QCOMPARE(int(text->textEncoding()), int(TagLib::String::UTF16));
         }
-        // Behind the tag lies what the encoder wrote, byte for byte.
-        const QString own = run.out.filePath(u"own.mp3"_s);
-        QCOMPARE(QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, TagData + wav, own}), 0);
-        const QByteArray tagged = readAll(mp3);
-        QCOMPARE(tagged.mid(qsizetype(tag.header()->completeTagSize())), readAll(own));
-    }
-
-    void aWavWithoutNamesGivesTheEncodersOwnMp3()
-    {
-        const QString wav = TagData + u"sox-comment.wav"_s;
-        TaggedRun run;
-        const QString mp3 = run.convert(wav);
-        const QString own = run.out.filePath(u"own.mp3"_s);
-        QCOMPARE(QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, wav, own}), 0);
-        QCOMPARE(readAll(mp3), readAll(own));
     }
 
     void aTagCutOffOnItsWayIsLeftOut_data()
