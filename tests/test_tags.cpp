@@ -156,8 +156,8 @@ private Q_SLOTS:
         const std::filesystem::path mp3 = ToFilesystemPath(run.out.filePath(u"cut.mp3"_s));
         const std::filesystem::path in = ToFilesystemPath(wav);
         const QString lame = QStringLiteral(TONQUILL_LAME);
-        const NativeArguments encoder{ToFilesystemPath(lame).native(), ToFilesystemPath(u"-h"_s).native(),
-                                      in.native(), mp3.native()};
+        const NativeArguments encoder{ToFilesystemPath(lame).native(), ToFilesystemPath(u"--quiet"_s).native(),
+                                      ToFilesystemPath(u"-h"_s).native(), in.native(), mp3.native()};
         QCOMPARE(GuardEncode(in, mp3, encoder, cut).kind, EncodeVerdict::Kind::Converted);
         const QString own = run.out.filePath(u"own.mp3"_s);
         QCOMPARE(QProcess::execute(lame, {u"--quiet"_s, u"-h"_s, wav, own}), 0);
