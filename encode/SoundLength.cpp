@@ -1,5 +1,6 @@
 #include "encode/SoundLength.h"
 
+#include "encode/TagInFront.h"
 #include "encode/WavHeader.h"
 
 #include <cstdint>
@@ -79,12 +80,11 @@ std::optional<double> Mp3Seconds(const std::filesystem::path& path)
     for (;;) {
         if (at < blockStart || at + 10 > blockStart + filled)
             fill(at);
-        const unsigned char* head = block.data() + (at - blockStart);
-        if (at + 10 > blockStart + filled || std::string_view(reinterpret_cast<const char*>(head), 3) != "ID3")
+        const std::size_t tag =
+            at + 10 > blockStart + filled ? 0 : Id3TagBytes(block.data() + (at - blockStart));
+        if (tag == 0)
             break;
-        const std::uint64_t tag = std::uint64_t(head[6] & 0x7f) << 21 | std::uint64_t(head[7] & 0x7f) << 14 |
-                                  std::uint64_t(head[8] & 0x7f) << 7 | std::uint64_t(head[9] & 0x7f);
-        at += 10 + tag + ((head[5] & 0x10) ? 10 : 0);
+        at += tag;
     }
 
     double seconds = 0;

@@ -57,15 +57,19 @@ std::error_code writeTagged(const fs::path& mp3, const fs::path& tagged, const s
 
 } // namespace
 
-bool IsWholeId3Tag(const std::vector<char>& tag)
+std::size_t Id3TagBytes(const unsigned char* header)
 {
-    if (tag.size() < 10 || tag[0] != 'I' || tag[1] != 'D' || tag[2] != '3')
-        return false;
+    if (header[0] != 'I' || header[1] != 'D' || header[2] != '3')
+        return 0;
     std::size_t size = 0;
     for (int i = 6; i < 10; ++i)
-        size = size << 7 | (static_cast<unsigned char>(tag[std::size_t(i)]) & 0x7f);
-    const bool footer = static_cast<unsigned char>(tag[5]) & 0x10;
-    return tag.size() == 10 + size + (footer ? 10 : 0);
+        size = size << 7 | (header[i] & 0x7f);
+    return 10 + size + ((header[5] & 0x10) ? 10 : 0);
+}
+
+bool IsWholeId3Tag(const std::vector<char>& tag)
+{
+    return tag.size() >= 10 && Id3TagBytes(reinterpret_cast<const unsigned char*>(tag.data())) == tag.size();
 }
 
 fs::path TaggingPathFor(const fs::path& mp3)

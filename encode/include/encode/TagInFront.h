@@ -2,6 +2,7 @@
 
 #include "encode/FileLock.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,10 @@ namespace tonquill {
 // at work. On failure the MP3 is as the encoder wrote it.
 [[nodiscard]] std::error_code WriteTagInFront(const std::filesystem::path& mp3, const std::vector<char>& tag,
                                               FileLock& lock);
+
+// The bytes of the ID3v2 tag whose 10-byte header is given, header and
+// footer included; 0 when the header is no ID3v2 tag's.
+[[nodiscard]] std::size_t Id3TagBytes(const unsigned char* header);
 
 // True when the bytes are one whole ID3v2 tag, as its header counts it: a
 // tag cut off on its way (its sender ended) would hide the audio's start.
