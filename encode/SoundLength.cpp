@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <string_view>
 #include <vector>
 
 namespace tonquill {
