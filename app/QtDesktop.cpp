@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QTextEdit>
 #include <QTime>
 
 #include <algorithm>
@@ -84,12 +85,18 @@ QString toExplorerForm(const QStringList& files)
 } // namespace
 
 MessageAnswer QtDesktop::showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                     MessageIcon icon)
+                                     MessageIcon icon, const QString& details)
 {
     const auto qtButtons = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(toQt(icon), titleOrProgram(title), displayable(text), qtButtons, m_owner);
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+        // Selectable from the keyboard too, so every line can be copied without a mouse.
+        if (auto* lines = box.findChild<QTextEdit*>())
+            lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     if (buttons == MessageButtons::YesNo)
         box.setDefaultButton(QMessageBox::Yes);
     const int pressed = box.exec();

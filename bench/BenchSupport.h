@@ -15,7 +15,8 @@ namespace tonquill::bench {
 // Answers nothing and never opens a browser, so a start-up can be timed.
 class QuietDesktop final : public Desktop {
 public:
-    MessageAnswer showMessage(const QString& text, const QString&, MessageButtons, MessageIcon) override
+    MessageAnswer showMessage(const QString& text, const QString&, MessageButtons, MessageIcon,
+                              const QString&) override
     {
         ++messages;
         lastText = text;

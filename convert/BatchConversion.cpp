@@ -128,7 +128,7 @@ void BatchConversion::run()
         const MessageIcon icon = !report.allSucceeded() ? MessageIcon::Warning
                                  : report.anyRenamed()  ? MessageIcon::Information
                                                         : MessageIcon::None;
-        showPlain(report.message(), icon);
+        m_desktop.showMessage(report.message(), u"Tonquill"_s, MessageButtons::Ok, icon, report.details());
     });
 }
 

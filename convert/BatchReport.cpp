@@ -8,13 +8,20 @@ namespace {
 
 constexpr qsizetype ListedEntries = 10;
 
-template <typename Entries> QString listed(const Entries& entries)
+template <typename Entries> QString lines(const Entries& entries, qsizetype count)
 {
     QString text;
-    for (qsizetype i = 0; i < qMin(entries.size(), ListedEntries); ++i)
+    for (qsizetype i = 0; i < count; ++i)
         text += u"\n%1: %2"_s.arg(entries.at(i).input, entries.at(i).text);
+    return text;
+}
+
+// The first entries; the rest are in the details.
+template <typename Entries> QString listed(const Entries& entries)
+{
+    QString text = lines(entries, qMin(entries.size(), ListedEntries));
     if (entries.size() > ListedEntries)
-        text += u"\nand %1 more"_s.arg(entries.size() - ListedEntries);
+        text += u"\nand %1 more, listed under Show Details"_s.arg(entries.size() - ListedEntries);
     return text;
 }
 
@@ -32,24 +39,39 @@ void BatchReport::rename(const QString& input, const QString& writtenAs)
     m_renamed.append({input, writtenAs});
 }
 
+QString BatchReport::renamedHeading() const
+{
+    return m_renamed.size() == 1
+               ? u"1 file was written under another name, because the output drive cannot hold its name:"_s
+               : u"%1 files were written under other names, because the output drive cannot hold "
+                 "their names:"_s.arg(m_renamed.size());
+}
+
+QString BatchReport::failedHeading() const
+{
+    return m_failed.size() == 1 && m_attempted == 1
+               ? u"1 of 1 file could not be converted:"_s
+               : u"%1 of %2 files could not be converted:"_s.arg(m_failed.size()).arg(m_attempted);
+}
+
 QString BatchReport::message() const
 {
     QString text = u"Done."_s;
-    if (!m_renamed.isEmpty()) {
-        text +=
-            m_renamed.size() == 1
-                ? u"\n\n1 file was written under another name, because the output drive cannot hold its name:"_s
-                : u"\n\n%1 files were written under other names, because the output drive cannot hold "
-                  "their names:"_s.arg(m_renamed.size());
-        text += listed(m_renamed);
-    }
-    if (!m_failed.isEmpty()) {
-        text += m_failed.size() == 1 && m_attempted == 1
-                    ? u"\n\n1 of 1 file could not be converted:"_s
-                    : u"\n\n%1 of %2 files could not be converted:"_s.arg(m_failed.size()).arg(m_attempted);
-        text += listed(m_failed);
-    }
+    if (!m_renamed.isEmpty())
+        text += u"\n\n"_s + renamedHeading() + listed(m_renamed);
+    if (!m_failed.isEmpty())
+        text += u"\n\n"_s + failedHeading() + listed(m_failed);
     return text;
+}
+
+QString BatchReport::details() const
+{
+    QStringList parts;
+    if (!m_renamed.isEmpty())
+        parts += renamedHeading() + lines(m_renamed, m_renamed.size());
+    if (!m_failed.isEmpty())
+        parts += failedHeading() + lines(m_failed, m_failed.size());
+    return parts.join(u"\n\n"_s);
 }
 
 } // namespace tonquill

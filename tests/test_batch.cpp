@@ -400,7 +400,12 @@ private Q_SLOTS:
         const QStringList lines = batch.lastMessage().split(u'\n');
         QCOMPARE(lines.at(2), u"13 of 13 files could not be converted:"_s);
         QCOMPARE(lines.size(), 3 + 10 + 1);
-        QCOMPARE(lines.last(), u"and 3 more"_s);
+        QCOMPARE(lines.last(), u"and 3 more, listed under Show Details"_s);
+        // Every one of them, with its reason, to read and copy.
+        QStringList all{u"13 of 13 files could not be converted:"_s};
+        for (const QString& item : batch.items)
+            all += item + u": the file does not exist"_s;
+        QCOMPARE(batch.desktop.messages.last().details, all.join(u'\n'));
     }
 
     void inputWithoutADotIsReportedAndSkipped()
@@ -599,7 +604,8 @@ private Q_SLOTS:
         batch.run();
         const QByteArray written = readAll(batch.out.filePath(u"x.mp3"_s));
         QVERIFY(written.contains("fake mp3 of"));
-        QVERIFY(written.startsWith("ID3\x03") && written.contains("Take of x.wav")); // the WAV's title in front
+        QVERIFY(written.startsWith("ID3\x03") &&
+                written.contains("Take of x.wav")); // the WAV's title in front
         QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
     }
 
@@ -753,12 +759,11 @@ private Q_SLOTS:
         QCOMPARE(written, expected);
         QVERIFY(readAll(batch.folder + first + u".mp3"_s).contains("a/" + first.toUtf8() + ".wav"));
         QVERIFY(readAll(batch.folder + second + u" (2).mp3"_s).contains("b/" + second.toUtf8() + ".wav"));
-        QCOMPARE(
-            batch.lastMessage(),
-            onExfat ? u"Done.\n\n1 file was written under another name, because the output drive cannot hold "
-                      "its name:\n"_s +
-                          live + u": What_ (Live).mp3"_s
-                    : u"Done."_s);
+        const QString renamed =
+            u"1 file was written under another name, because the output drive cannot hold its name:\n"_s +
+            live + u": What_ (Live).mp3"_s;
+        QCOMPARE(batch.lastMessage(), onExfat ? u"Done.\n\n"_s + renamed : u"Done."_s);
+        QCOMPARE(batch.desktop.messages.last().details, onExfat ? renamed : QString());
     }
 
     // A run cut off by a power loss leaves its hidden file behind; the next

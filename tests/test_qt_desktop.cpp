@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -64,6 +65,30 @@ private Q_SLOTS:
         QVERIFY(!QApplication::activeWindow());
         (void)m_desktop.showMessage(u"Done."_s, u"Tonquill"_s, MessageButtons::Ok, MessageIcon::None);
         QCOMPARE(parent, &m_owner);
+    }
+
+    // A long report keeps its box short; every line is behind Show Details,
+    // where it can be selected and copied.
+    void theWholeReportIsBehindShowDetails()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 10000; ++i)
+            lines += u"/music/take %1.wav: it is not a WAV file"_s.arg(i);
+        QString shown, behind;
+        Qt::TextInteractionFlags interaction;
+        whenDialogOpens([&](QDialog& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            shown = box.text();
+            behind = box.detailedText();
+            if (const auto* edit = box.findChild<QTextEdit*>())
+                interaction = edit->textInteractionFlags();
+            dialog.accept();
+        });
+        (void)m_desktop.showMessage(u"Done.\n\n10000 of 10000 files could not be converted:"_s, u"Tonquill"_s,
+                                    MessageButtons::Ok, MessageIcon::Warning, lines.join(u'\n'));
+        QCOMPARE(shown, u"Done.\n\n10000 of 10000 files could not be converted:"_s);
+        QCOMPARE(behind, lines.join(u'\n'));
+        QVERIFY(interaction.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
     }
 
     void openDialogTakesATypedNameThatDoesNotExist()

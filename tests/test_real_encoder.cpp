@@ -217,10 +217,12 @@ private Q_SLOTS:
             }
         }
         run.run();
-        QCOMPARE(run.desktop.messageTexts(),
-                 QStringList{u"Done.\n\n%1 of %2 files could not be converted:\n"_s.arg(refused).arg(
-                                 run.items.size()) +
-                             refusals.join(u'\n')});
+        // More than the box shows at once: every refusal is under Show Details.
+        const QString heading =
+            u"%1 of %2 files could not be converted:"_s.arg(refused).arg(run.items.size());
+        QCOMPARE(run.desktop.messages.size(), 1);
+        QVERIFY(run.desktop.messages.first().text.startsWith(u"Done.\n\n"_s + heading));
+        QCOMPARE(run.desktop.messages.first().details, heading + u'\n' + refusals.join(u'\n'));
         for (const RecordedWav& wav : RecordedWavs()) {
             const QString mp3 = run.out.filePath(QString::fromLatin1(wav.name).replace(u".wav"_s, u".mp3"_s));
             QVERIFY2((QFileInfo(mp3).size() > 0) == wav.refusal.isEmpty(), wav.name);

@@ -5,9 +5,9 @@
 namespace tonquill::test {
 
 MessageAnswer ScriptedDesktop::showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                           MessageIcon icon)
+                                           MessageIcon icon, const QString& details)
 {
-    messages.append({text, title, buttons, icon});
+    messages.append({text, title, buttons, icon, details});
     if (onMessage)
         onMessage(messages.last());
     if (buttons != MessageButtons::YesNo)

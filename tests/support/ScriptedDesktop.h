@@ -17,10 +17,11 @@ public:
         QString title;
         MessageButtons buttons;
         MessageIcon icon;
+        QString details;
     };
 
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                              MessageIcon icon) override;
+                              MessageIcon icon, const QString& details = {}) override;
     QString promptText(const QString& message, const QString& title, const QString& proposed) override;
     QString chooseOpenFiles(const OpenFileRequest& request) override;
     QString pickFolder(QWidget* owner, const QString& prompt) override;

@@ -12,7 +12,7 @@ public:
     void setOwner(QWidget* owner) { m_owner = owner; }
 
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                              MessageIcon icon) override;
+                              MessageIcon icon, const QString& details = {}) override;
     QString promptText(const QString& message, const QString& title, const QString& proposed) override;
     QString chooseOpenFiles(const OpenFileRequest& request) override;
     QString pickFolder(QWidget* owner, const QString& prompt) override;

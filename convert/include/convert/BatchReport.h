@@ -18,9 +18,17 @@ public:
 
     [[nodiscard]] bool allSucceeded() const { return m_failed.isEmpty(); }
     [[nodiscard]] bool anyRenamed() const { return !m_renamed.isEmpty(); }
+    // "Done." and, when some file failed or was renamed, the first of them
+    // with their reasons.
     [[nodiscard]] QString message() const;
+    // Every failed and renamed file, one a line as "path: reason", for the
+    // user to read and copy in full; empty when all went well.
+    [[nodiscard]] QString details() const;
 
 private:
+    [[nodiscard]] QString renamedHeading() const;
+    [[nodiscard]] QString failedHeading() const;
+
     struct Entry {
         QString input;
         QString text;

@@ -30,8 +30,10 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
+    // details, when given, is offered behind the box's "Show Details..."
+    // button, selectable and copyable: the whole of what text shortens.
     virtual MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                      MessageIcon icon) = 0;
+                                      MessageIcon icon, const QString& details = {}) = 0;
     // The typed text; the empty text on Cancel.
     virtual QString promptText(const QString& message, const QString& title, const QString& proposed) = 0;
     // Explorer form: "" on cancel, one full path, or folder NUL name NUL name ...
