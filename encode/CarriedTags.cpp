@@ -2,7 +2,6 @@
 
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
-#include <taglib/infotag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tbytevectorstream.h>
 #include <taglib/textidentificationframe.h>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,7 +46,11 @@ bool isUtf8(const ByteVector& bytes)
 {
     for (unsigned int i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const unsigned int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+        const unsigned int length = lead < 0x80         ? 1
+                                    : (lead >> 5) == 6  ? 2
+                                    : (lead >> 4) == 14 ? 3
+                                    : (lead >> 3) == 30 ? 4
+                                                        : 0;
         if (length == 0 || (length > 1 && lead < 0xC2) || i + length > bytes.size())
             return false;
         for (unsigned int k = 1; k < length; ++k) {
@@ -81,17 +85,6 @@ String decodeText(const ByteVector& field)
     const ByteVector bytes = nul < 0 ? field : field.mid(0, unsigned(nul));
     return (isUtf8(bytes) ? String(bytes, String::UTF8) : fromWindows1252(bytes)).stripWhiteSpace();
 }
-
-// TagLib's hook for the INFO chunk's text; never deleted through its base,
-// whose destructor is not virtual.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class InfoText final : public TagLib::RIFF::Info::StringHandler {
-public:
-    String parse(const ByteVector& data) const override { return decodeText(data); }
-    ByteVector render(const String& text) const override { return text.data(String::UTF8); }
-};
-#pragma GCC diagnostic pop
 
 // Plain ASCII stays one byte a letter; anything else is UTF-16, which every
 // reader of ID3v2.3 takes.
@@ -129,9 +122,8 @@ void fillComment(ID3v2::Tag& tag, const String& text)
 String yearOf(const String& date)
 {
     const String year = date.substr(0, 4);
-    const bool digits = year.size() == 4 && std::all_of(year.begin(), year.end(), [](wchar_t c) {
-                            return c >= L'0' && c <= L'9';
-                        });
+    const bool digits = year.size() == 4 && std::all_of(year.begin(), year.end(),
+                                                        [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     return digits ? year : String();
 }
 
@@ -160,22 +152,53 @@ void takeId3(ID3v2::Tag& tag, const ByteVector& chunk)
     }
 }
 
-void takeInfo(ID3v2::Tag& tag, const ByteVector& chunk)
+// The text fields of the INFO lists, by their ids ("INAM", "IART" ...).
+using InfoFields = std::map<std::string, String>;
+
+bool isFieldAt(const ByteVector& list, unsigned int at)
 {
-    if (chunk.isEmpty())
-        return;
-    static const InfoText text;
-    TagLib::RIFF::Info::Tag::setStringHandler(&text);
-    const TagLib::RIFF::Info::Tag info(chunk);
-    fillText(tag, "TIT2", info.fieldText("INAM"));
-    fillText(tag, "TPE1", info.fieldText("IART"));
-    fillText(tag, "TALB", info.fieldText("IPRD"));
-    fillText(tag, "TCON", info.fieldText("IGNR"));
-    fillText(tag, "TCOP", info.fieldText("ICOP"));
-    const String track = info.fieldText("ITRK");
-    fillText(tag, "TRCK", track.isEmpty() ? info.fieldText("IPRT") : track);
-    fillYear(tag, info.fieldText("ICRD"));
-    fillComment(tag, info.fieldText("ICMT"));
+    if (at > list.size() || list.size() - at < 8)
+        return false;
+    return std::all_of(list.begin() + at, list.begin() + at + 4, [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+}
+
+// Adds the fields of one INFO list ("INFO" and its fields) that are not
+// known yet: where a field comes twice, the first value stays. A field that
+// runs past the list's end ends it; a missing pad byte after a field of odd
+// size does not.
+void readInfo(const ByteVector& list, bool bigEndian, InfoFields& fields)
+{
+    for (unsigned int at = 4; isFieldAt(list, at);) {
+        const unsigned int size = list.toUInt(at + 4, bigEndian);
+        if (size > list.size() - at - 8)
+            return;
+        if (const String text = decodeText(list.mid(at + 8, size)); !text.isEmpty())
+            fields.emplace(std::string(list.data() + at, 4), text);
+        at += 8 + size + (size & 1);
+        if ((size & 1) && !isFieldAt(list, at) && isFieldAt(list, at - 1))
+            --at;
+    }
+}
+
+String fieldOf(const InfoFields& fields, const char* id)
+{
+    const auto found = fields.find(id);
+    return found == fields.end() ? String() : found->second;
+}
+
+void takeInfo(ID3v2::Tag& tag, const InfoFields& info)
+{
+    fillText(tag, "TIT2", fieldOf(info, "INAM"));
+    fillText(tag, "TPE1", fieldOf(info, "IART"));
+    fillText(tag, "TALB", fieldOf(info, "IPRD"));
+    fillText(tag, "TCON", fieldOf(info, "IGNR"));
+    fillText(tag, "TCOP", fieldOf(info, "ICOP"));
+    const String track = fieldOf(info, "ITRK");
+    fillText(tag, "TRCK", track.isEmpty() ? fieldOf(info, "IPRT") : track);
+    fillYear(tag, fieldOf(info, "ICRD"));
+    fillComment(tag, fieldOf(info, "ICMT"));
 }
 
 void takeBext(ID3v2::Tag& tag, const ByteVector& chunk)
@@ -196,10 +219,13 @@ CarriedTags CarriedTags::Read(const fs::path& wav, const WavTagChunks& chunks)
     ID3v2::Tag tag;
     if (chunks.id3)
         takeId3(tag, readChunk(wav, *chunks.id3, MostId3Bytes));
-    if (chunks.info)
-        takeInfo(tag, readChunk(wav, *chunks.info, MostInfoBytes));
+    InfoFields info;
+    for (const ChunkPlace& list : chunks.info)
+        readInfo(readChunk(wav, list, MostInfoBytes), chunks.bigEndian, info);
+    takeInfo(tag, info);
     if (chunks.bext)
-        takeBext(tag, readChunk(wav, {chunks.bext->offset, std::min(chunks.bext->size, BextBytes)}, BextBytes));
+        takeBext(tag,
+                 readChunk(wav, {chunks.bext->offset, std::min(chunks.bext->size, BextBytes)}, BextBytes));
     if (tag.frameList().isEmpty())
         return carried;
     const ByteVector rendered = tag.render(ID3v2::v3);

@@ -15,6 +15,9 @@ constexpr std::uint16_t PcmFormat = 1;
 constexpr std::uint16_t FloatFormat = 3;
 constexpr std::uint16_t ALawFormat = 6;
 constexpr std::uint16_t MuLawFormat = 7;
+constexpr std::uint16_t MsAdpcmFormat = 2;
+constexpr std::uint16_t ImaAdpcmFormat = 0x11;
+constexpr std::uint16_t Gsm610Format = 0x31;
 constexpr std::uint16_t ExtensibleFormat = 0xFFFE;
 constexpr std::uint16_t UnknownFormat = 0;
 // More chunks than any writer puts into a WAV: the rest is not one.
@@ -66,6 +69,13 @@ bool isSampleFormat(std::uint16_t format)
     return format == PcmFormat || format == FloatFormat || format == ALawFormat || format == MuLawFormat;
 }
 
+// Block-coded formats whose header gives the samples in a block right after
+// its extension's size: the ADPCMs and GSM. Others keep other numbers there.
+bool hasSamplesPerBlock(std::uint16_t format)
+{
+    return format == MsAdpcmFormat || format == ImaAdpcmFormat || format == Gsm610Format;
+}
+
 class ChunkFile {
 public:
     explicit ChunkFile(const fs::path& path)
@@ -95,23 +105,32 @@ private:
     std::uint64_t m_size = 0;
 };
 
+// The tag that an EXTENSIBLE header's sub-format GUID stands for: a format
+// tag in Microsoft's base GUID, as decoders compare it (every field in the
+// file's byte order); anything else names no format a decoder knows.
+std::uint16_t subFormatTag(const unsigned char* guid, const Numbers& n)
+{
+    static constexpr unsigned char BaseTail[8] = {0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+    const std::uint32_t tag = n.u32(guid);
+    const bool base =
+        n.u16(guid + 4) == 0x0000 && n.u16(guid + 6) == 0x0010 && std::equal(guid + 8, guid + 16, BaseTail);
+    return base && tag <= 0xFFFF ? std::uint16_t(tag) : UnknownFormat;
+}
+
 void readFormat(WavHeader& header, const std::vector<unsigned char>& bytes, const Numbers& n)
 {
     const unsigned char* fmt = bytes.data();
     const std::size_t size = bytes.size();
-    header.format = n.u16(fmt);
+    header.formatTag = header.format = n.u16(fmt);
     header.channels = n.u16(fmt + 2);
     header.sampleRate = n.u32(fmt + 4);
     header.blockAlign = n.u16(fmt + 12);
     header.bitsPerSample = n.u16(fmt + 14);
     const std::uint16_t extraBytes = size >= 18 ? n.u16(fmt + 16) : 0;
-    if (header.format == ExtensibleFormat && size >= 40 && extraBytes >= 22) {
-        // The sub-format GUID begins with the format tag as a 32-bit number,
-        // read as decoders read it; one that is no tag (as some writers put
-        // into a RIFX file) names no format a decoder knows.
-        const std::uint32_t subFormat = n.u32(fmt + 24);
-        header.format = subFormat <= 0xFFFF ? std::uint16_t(subFormat) : UnknownFormat;
-    } else if (!isSampleFormat(header.format) && size >= 20 && extraBytes >= 2) {
+    if (header.formatTag == ExtensibleFormat) {
+        header.subFormatGiven = size >= 40 && extraBytes >= 22;
+        header.format = header.subFormatGiven ? subFormatTag(fmt + 24, n) : UnknownFormat;
+    } else if (hasSamplesPerBlock(header.format) && size >= 20 && extraBytes >= 2) {
         header.samplesPerBlock = n.u16(fmt + 18);
     }
 }
@@ -150,6 +169,7 @@ WavReading ReadWavHeader(const fs::path& path)
     std::optional<std::uint64_t> ds64Data;
     std::uint64_t at = 12;
     WavTagChunks& tags = reading.tags;
+    tags.bigEndian = rifx;
     for (int chunks = 0; chunks < MostChunks; ++chunks) {
         // After the audio only whole chunks count: a writer may leave anything there.
         if (haveData && !isChunkAt(file, at, n))
@@ -165,10 +185,10 @@ WavReading ReadWavHeader(const fs::path& path)
             tags.id3 = place;
         } else if (id == "bext" && !tags.bext) {
             tags.bext = place;
-        } else if (id == "LIST" && !tags.info) {
+        } else if (id == "LIST") {
             const std::vector<unsigned char> kind = file.read(body, 4);
             if (!kind.empty() && idOf(kind.data()) == "INFO")
-                tags.info = place;
+                tags.info.push_back(place);
         } else if (id == "ds64") {
             if (const std::vector<unsigned char> sizes = file.read(body, 16); !sizes.empty())
                 ds64Data = n.u64(sizes.data() + 8);
@@ -195,6 +215,9 @@ WavReading ReadWavHeader(const fs::path& path)
         }
         const std::uint64_t length = haveData && body == header.audioOffset ? header.audioBytes : size;
         at = body + length + (length & 1);
+        // A writer that left out the pad byte: the next chunk starts right behind this one.
+        if ((length & 1) && !isChunkAt(file, at, n) && isChunkAt(file, at - 1, n))
+            --at;
     }
 
     if (!haveFormat)

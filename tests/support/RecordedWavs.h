@@ -5,10 +5,10 @@
 
 namespace tonquill::test {
 
-// The WAV files that tests/data/wav/record.sh had real tools write: how long
-// each lasts as ffprobe decodes it (ADPCM fills up its last block, so those
-// run a little past the second they were made of), and why it must be
-// refused (empty: it converts).
+// The WAV files that tests/data/wav/record.sh had real tools write, or
+// patched: how long each lasts as ffprobe decodes it (ADPCM fills up its last
+// block, so those run a little past the second they were made of), and why
+// it must be refused (empty: it converts).
 struct RecordedWav {
     const char* name;
     double seconds;
@@ -19,6 +19,12 @@ inline QList<RecordedWav> RecordedWavs()
 {
     using namespace Qt::StringLiterals;
     const QString notWav = u"it is not a WAV file"_s;
+    // Debian's encoder decodes MP3 in a WAV; the Windows one is built without an MPEG decoder.
+#if defined(Q_OS_WIN)
+    const QString mp3InWav = u"its audio is stored as MP3 (format 0x0055), which the encoder cannot read"_s;
+#else
+    const QString mp3InWav;
+#endif
     return {
         {"sox-pcm16-mono-8k.wav", 0.25, {}},
         {"sox-pcm8-stereo-11k.wav", 0.25, {}},
@@ -39,7 +45,22 @@ inline QList<RecordedWav> RecordedWavs()
         {"arecord-streamed-80000000.wav", 0.25, {}},
         {"sox-truncated.wav", 0.25, {}},
         {"sox-rifx-pcm16-mono-8k.wav", 0.25, {}},
-        {"sox-rifx-pcm32-extensible.wav", 0.25, u"its sample format is one the encoder cannot read"_s},
+        {"sndfile-g721-8k.wav", 0.25, {}},
+        {"sndfile-nms-adpcm-8k.wav", 0.25, {}},
+        {"sndfile-extensible-ulaw-8k.wav", 0.25, {}},
+        {"sndfile-extensible-float-8k.wav", 0.25, {}},
+        // The fact chunk counts the MPEG decoder's delay and padding too.
+        {"ffmpeg-mp3-in-wav.wav", 1.138125, mp3InWav},
+        {"sox-rifx-pcm32-extensible.wav", 0.25,
+         u"its audio is stored in an extensible format that the encoder cannot read"_s},
+        {"patched-truespeech.wav", 0.25,
+         u"its audio is stored as TrueSpeech (format 0x0022), which the encoder cannot read"_s},
+        {"patched-voxware-ac8.wav", 0.25,
+         u"its audio is stored in format 0x0070, which the encoder cannot read"_s},
+        {"patched-voxware-ac16.wav", 0.25,
+         u"its audio is stored in format 0x0072, which the encoder cannot read"_s},
+        {"patched-extensible-without-extension.wav", 0.25,
+         u"its header leaves out which format its audio is stored in, so the encoder cannot read it"_s},
         {"python-pcm36-mono.wav", 0.25, u"its samples are 36 bits wide, which the encoder cannot read"_s},
         {"python-pcm36-3ch.wav", 0.25, u"it has 3 channels; an MP3 holds one or two"_s},
         {"python-never-closed.wav", 0.25,

@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace tonquill {
 
 // What a WAV file's header says about its audio, and where the audio lies.
 struct WavHeader {
-    std::uint16_t format = 0; // the format tag; for an EXTENSIBLE header its sub-format's (0: none known)
+    std::uint16_t formatTag = 0; // as the format chunk names it
+    // The audio's format: the tag, or the tag that an EXTENSIBLE header's
+    // sub-format stands for (0: one that no decoder knows, or none given).
+    std::uint16_t format = 0;
+    bool subFormatGiven = false; // an EXTENSIBLE header holds its extension
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint16_t blockAlign = 0;
@@ -34,13 +39,15 @@ struct ChunkPlace {
 };
 
 // The chunks that name the recording (its title, artist, album), before or
-// after the audio; the first of each kind counts.
+// after the audio. Every INFO list counts, in the file's order (a tag editor
+// appends its own after ffmpeg's); of the others the first.
 struct WavTagChunks {
-    std::optional<ChunkPlace> info; // a LIST chunk of the INFO kind, "INFO" included
+    std::vector<ChunkPlace> info;   // LIST chunks of the INFO kind, "INFO" included
     std::optional<ChunkPlace> id3;  // an "id3 " or "ID3 " chunk: a whole ID3v2 tag
     std::optional<ChunkPlace> bext; // a broadcast WAV's description of itself
+    bool bigEndian = false;         // a RIFX file: every size in the chunks too
 
-    [[nodiscard]] bool empty() const { return !info && !id3 && !bext; }
+    [[nodiscard]] bool empty() const { return info.empty() && !id3 && !bext; }
 };
 
 struct WavReading {
@@ -50,7 +57,9 @@ struct WavReading {
 };
 
 // Reads the chunks of a RIFF, RF64 or RIFX (big-endian) WAVE file: the audio's
-// header, and the tag chunks also after the audio. A data size that
+// header, and the tag chunks also after the audio. A chunk of odd size is
+// followed by a pad byte, which some writers leave out: the next chunk is
+// found either way. A data size that
 // says "unknown" (0xFFFFFFFF, 0x7FFFF000, 0x80000000, or more than the file
 // holds) means the audio runs to the end of the file; RF64 takes its sizes
 // from its ds64 chunk.

@@ -49,9 +49,12 @@ PY
 
 # By hand: an INFO chunk in Windows-1252, as older Windows tools write it;
 # one whose artist runs past the chunk's end; an "id3 " chunk cut short,
-# with an INFO title beside it.
+# with an INFO title beside it; two INFO lists, ffmpeg's naming only itself
+# and a tag editor's behind it; a title in both lists, of which the first
+# counts; an 8-bit recording of 2,001 bytes whose writer left out the pad
+# byte before the INFO list.
 /usr/bin/python3 - <<'PY'
-import struct, subprocess
+import math, struct, subprocess
 def tone(name):
     subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
                     "sine=frequency=440:duration=0.25:sample_rate=8000", "-ac", "1", "-c:a", "pcm_s16le",
@@ -72,4 +75,12 @@ add("damaged-info.wav", chunk(b"LIST", b"INFO" + field(b"INAM", b"Still here")
                               + field(b"IART", b"Lost", size=0x7FFFFFF0)))
 add("damaged-id3.wav", chunk(b"LIST", b"INFO" + field(b"INAM", b"From INFO")),
     chunk(b"id3 ", b"ID3\x03\x00\x00\x00\x00\x7f\x7fTIT2\x00\x00\x10\x00\x00\x00Broken"))
+add("two-info-lists.wav", chunk(b"LIST", b"INFO" + field(b"ISFT", b"Lavf59.27.100")),
+    chunk(b"LIST", b"INFO" + field(b"INAM", b"Harbour Lights") + field(b"IART", b"The Second List")))
+add("same-field-in-two-lists.wav", chunk(b"LIST", b"INFO" + field(b"INAM", b"First Title")),
+    chunk(b"LIST", b"INFO" + field(b"INAM", b"Later Title") + field(b"IART", b"Only Later")))
+audio = bytes(128 + int(60 * math.sin(i * 0.3)) for i in range(2001))
+body = (b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, 8000, 8000, 1, 8) + b"data" + struct.pack("<I", len(audio))
+        + audio + chunk(b"LIST", b"INFO" + field(b"INAM", b"No Pad Here")))
+open("no-pad-after-odd-audio.wav", "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
 PY

@@ -2,7 +2,8 @@
 # Records WAV files as real tools write them, for the tests of the WAV header
 # reader: sox, ffmpeg, arecord, libsndfile and Python's wave module. Each is
 # short, so the folder stays small; the test's table knows how long each was
-# made to last. Needs sox, ffmpeg, alsa-utils and python3; run it from anywhere.
+# made to last. Needs sox, ffmpeg, alsa-utils, sndfile-programs and python3;
+# run it from anywhere.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 rm -f ./*.wav
@@ -71,6 +72,55 @@ write("python-pcm36-3ch.wav", 3)
 PY
 # A header and no audio at all.
 sox -n -r 8000 -c 1 -b 16 sox-header-only.wav synth 0.25 sine 440 trim 0 0
+
+# The rarer kinds that libsndfile, which the encoder reads WAVs through,
+# decodes: G.721 and NMS ADPCM, and extensible headers of µ-law and float,
+# written by libsndfile itself; an MP3 kept in a WAV, as ffmpeg writes one.
+python3 - <<'PY'
+import ctypes, math
+sndfile = ctypes.CDLL("libsndfile.so.1")
+class Info(ctypes.Structure):
+    _fields_ = [("frames", ctypes.c_int64), ("samplerate", ctypes.c_int), ("channels", ctypes.c_int),
+                ("format", ctypes.c_int), ("sections", ctypes.c_int), ("seekable", ctypes.c_int)]
+sndfile.sf_open.restype = ctypes.c_void_p
+sndfile.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Info)]
+sndfile.sf_write_short.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_short), ctypes.c_int64]
+sndfile.sf_close.argtypes = [ctypes.c_void_p]
+def write(name, container, encoding):
+    info = Info(0, 8000, 1, container | encoding, 0, 0)
+    handle = sndfile.sf_open(name.encode(), 0x20, ctypes.byref(info))  # SFM_WRITE
+    assert handle, name
+    frames = [int(8000 * math.sin(i * 2 * math.pi * 440 / 8000)) for i in range(2000)]
+    sndfile.sf_write_short(handle, (ctypes.c_short * len(frames))(*frames), len(frames))
+    sndfile.sf_close(handle)
+WAV, WAVEX = 0x010000, 0x130000
+write("sndfile-g721-8k.wav", WAV, 0x0030)
+write("sndfile-nms-adpcm-8k.wav", WAV, 0x0024)
+write("sndfile-extensible-ulaw-8k.wav", WAVEX, 0x0010)
+write("sndfile-extensible-float-8k.wav", WAVEX, 0x0006)
+PY
+ffmpeg_tone 8000 1 1 ffmpeg-mp3-in-wav.wav -c:a libmp3lame -fflags +bitexact -f wav
+
+# Kinds the encoder reads as noise, made by patching the 16-bit file's
+# header: TrueSpeech and two Voxware tags, and an extensible header without
+# its extension, so without the format it announces.
+python3 - <<'PY'
+import struct
+pcm = open("sox-pcm16-mono-8k.wav", "rb").read()
+fmt_at = pcm.find(b"fmt ")
+def patched(name, tag):
+    wav = bytearray(pcm)
+    struct.pack_into("<H", wav, fmt_at + 8, tag)
+    open(name, "wb").write(wav)
+patched("patched-truespeech.wav", 0x0022)
+patched("patched-voxware-ac8.wav", 0x0070)
+patched("patched-voxware-ac16.wav", 0x0072)
+size = struct.unpack_from("<I", pcm, fmt_at + 4)[0]
+fmt = bytearray(pcm[fmt_at + 8:fmt_at + 8 + 16]) + struct.pack("<H", 0)
+struct.pack_into("<H", fmt, 0, 0xFFFE)
+body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + pcm[fmt_at + 8 + size:]
+open("patched-extensible-without-extension.wav", "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
+PY
 
 # Not WAV files, though named so.
 tone 8000 1 0.25 -t flac sox-flac-named.wav
