@@ -17,7 +17,8 @@ ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arg
 ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder, const QString& input,
                               const QString& output, const QByteArray& tag)
 {
-    return {guardPath, QStringList{u"--tag"_s, input, output, encoder.program} + encoder.arguments, tag};
+    const QStringList tagged = tag.isEmpty() ? QStringList() : QStringList{u"--tag"_s};
+    return {guardPath, tagged + QStringList{input, output, encoder.program} + encoder.arguments, tag};
 }
 
 QString ProtectLeadingDash(const QString& path, PathStyle style)

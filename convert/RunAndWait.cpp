@@ -2,12 +2,9 @@
 
 #include "sys/Failure.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -17,7 +14,8 @@ namespace tonquill {
 
 namespace {
 
-constexpr qsizetype OutputTailBytes = 4096;
+// The helper's verdict line and the end of what the encoder printed before it.
+constexpr qsizetype OutputTailBytes = 8192;
 #if defined(Q_OS_WIN)
 constexpr unsigned long CreateNoWindow = 0x08000000; // CREATE_NO_WINDOW
 #endif
@@ -60,22 +58,17 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     if (auto refused = checkStartable(command.program))
         return *refused;
 
-    // What the encoder prints goes to a file, not a pipe: nothing wakes the
-    // window per line of progress, and an encoder that outlives this program
-    // (the window was closed mid-run) cannot die of a broken pipe.
-    QTemporaryFile log(QDir::tempPath() + u"/tonquill-encoder-XXXXXX.log"_s);
-    const bool logged = log.open();
-
     // Heap-owned: a QProcess destructor kills its process, and an encoder must
     // be able to outlive an early return (see Abandoned below).
     auto process = std::make_unique<QProcess>();
     process->setProgram(command.program);
     process->setArguments(command.arguments);
-    // What the program is to read comes from a file too, gone once it runs.
-    QTemporaryFile input(QDir::tempPath() + u"/tonquill-input-XXXXXX"_s);
-    const bool hasInput = !command.input.isEmpty() && input.open() &&
-                          input.write(command.input) == command.input.size() && input.flush();
-    process->setStandardInputFile(hasInput ? input.fileName() : QProcess::nullDevice());
+    // No file stands between the two programs, so none can be left behind:
+    // what the program is to read goes over its standard input, and what it
+    // prints comes back over a pipe. The encode helper prints only once, at
+    // its end, so the window is woken once per file.
+    if (command.input.isEmpty())
+        process->setStandardInputFile(QProcess::nullDevice());
 #if defined(Q_OS_WIN)
     // A console program started from a window program gets a console window
     // of its own unless told to run without one.
@@ -83,8 +76,6 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CreateNoWindow; });
 #endif
     process->setProcessChannelMode(QProcess::MergedChannels);
-    // Without a log the run still goes on; a failure then has no encoder text.
-    process->setStandardOutputFile(logged ? log.fileName() : QProcess::nullDevice());
 
     QEventLoop loop;
     bool ended = false;
@@ -100,13 +91,19 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         }
     });
 
+    // Only the end of what it prints is kept: a failure's reason is in its last lines.
+    QByteArray printed;
+    QObject::connect(process.get(), &QProcess::readyReadStandardOutput, &loop, [&] {
+        printed += process->readAllStandardOutput();
+        if (printed.size() > 2 * OutputTailBytes)
+            printed.remove(0, printed.size() - OutputTailBytes);
+    });
+
     process->start();
-    // The encoder holds the log open from here on; with its name gone nothing
-    // is left behind, even when this program ends before the encoder does.
-    if (logged)
-        QFile::remove(log.fileName());
-    if (hasInput)
-        QFile::remove(input.fileName());
+    if (!command.input.isEmpty()) {
+        process->write(command.input);
+        process->closeWriteChannel();
+    }
     if (!ended)
         loop.exec();
 
@@ -124,8 +121,8 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
         return failedStart(errors::PathFileAccess, process->errorString());
 
     RunOutcome outcome;
-    if (logged && log.seek(qMax<qint64>(0, log.size() - OutputTailBytes)))
-        outcome.output = QString::fromLocal8Bit(log.readAll());
+    printed += process->readAllStandardOutput();
+    outcome.output = QString::fromLocal8Bit(printed.right(OutputTailBytes));
     if (process->exitStatus() == QProcess::CrashExit) {
         outcome.end = RunOutcome::End::Crashed;
 #if defined(Q_OS_WIN)

@@ -68,8 +68,11 @@ void setHidden([[maybe_unused]] const fs::path& path, [[maybe_unused]] bool hidd
 
 } // namespace
 
-EarlierOutput::EarlierOutput(fs::path output)
-    : m_output(std::move(output))
+const FileSteps EarlierOutput::PlainSteps;
+
+EarlierOutput::EarlierOutput(fs::path output, const FileSteps& steps)
+    : m_steps(&steps)
+    , m_output(std::move(output))
     , m_hidden(HiddenPathFor(m_output))
 {
 }
@@ -110,9 +113,7 @@ std::error_code EarlierOutput::setAside()
         return {};
     // The lock moves with the file, so the hidden file counts as live at once.
     FileLock lock = FileLock::OnExisting(m_output);
-    std::error_code error;
-    fs::rename(m_output, m_hidden, error);
-    if (error)
+    if (const std::error_code error = m_steps->rename(m_output, m_hidden))
         return error;
     m_keptLock = std::move(lock);
     setHidden(m_hidden, true);
@@ -121,21 +122,21 @@ std::error_code EarlierOutput::setAside()
 
 void EarlierOutput::drop()
 {
-    std::error_code error;
     if (hasLeftover())
-        fs::remove(m_hidden, error);
+        (void)m_steps->remove(m_hidden);
     m_keptLock = {};
 }
 
 void EarlierOutput::restore()
 {
-    std::error_code error;
     if (hasLeftover()) {
         setHidden(m_hidden, false);
-        fs::rename(m_hidden, m_output, error); // replaces what the run wrote in one step
+        // Replaces what the run wrote in one step, and lasts once the folder is on the disk.
+        if (!m_steps->rename(m_hidden, m_output))
+            (void)m_steps->flushFolderOf(m_output);
+    } else if (typeAt(m_output) == fs::file_type::regular) {
+        (void)m_steps->remove(m_output);
     }
-    else if (typeAt(m_output) == fs::file_type::regular)
-        fs::remove(m_output, error);
     m_keptLock = {};
 }
 

@@ -69,14 +69,16 @@ void SettleLeftover(const fs::path& wav, const fs::path& mp3)
 }
 
 EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder,
-                          const std::vector<char>& tag)
+                          const std::optional<std::vector<char>>& tag, const FileSteps& steps,
+                          std::string* encoderOutput)
 {
-    EarlierOutput earlier(mp3);
+    if (tag && !IsWholeId3Tag(*tag))
+        return verdictOf(Kind::TagNotReceived);
+    EarlierOutput earlier(mp3, steps);
     if (earlier.isBusy())
         return verdictOf(Kind::Busy);
     settle(earlier, wav, mp3);
-    std::error_code ignored;
-    fs::remove(TaggingPathFor(mp3), ignored);
+    (void)steps.remove(TaggingPathFor(mp3));
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     if (const std::error_code error = earlier.setAside())
@@ -89,13 +91,20 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
             earlier.restore();
         return whyNotCreated(error, mp3);
     }
-    const ProcessEnd end = SpawnAndWait(encoder);
+    const ProcessEnd end = SpawnAndWait(encoder, encoderOutput);
     // The tag goes in while the MP3 is still this run's own, before it is
-    // judged: a tag that cannot be written fails the encode.
-    int tagError = 0;
-    if (IsWholeId3Tag(tag) && end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3))
-        tagError = WriteTagInFront(mp3, tag, written).value();
-    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError);
+    // judged: a tag that cannot be written fails the encode. Then the MP3 is
+    // put on the disk, under its name, before the earlier one may go.
+    int tagError = 0, storeError = 0;
+    if (end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3)) {
+        if (tag)
+            tagError = WriteTagInFront(mp3, *tag, written, steps).value();
+        else if (std::error_code stored = steps.flush(written, mp3); !stored)
+            storeError = steps.flushFolderOf(mp3).value();
+        else
+            storeError = stored.value();
+    }
+    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError, storeError);
     // Windows neither replaces nor removes a file that is open; the kept
     // file's own lock still marks the name as at work until it is settled.
     written = {};
@@ -106,7 +115,8 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     return verdict;
 }
 
-EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3, int tagError)
+EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3, int tagError,
+                          int storeError)
 {
     EncodeVerdict verdict;
     switch (end.how) {
@@ -123,6 +133,8 @@ EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::
             verdict = verdictOf(Kind::NoOutput);
         else if (tagError != 0)
             verdict = verdictOf(Kind::TagNotWritten, tagError);
+        else if (storeError != 0)
+            verdict = verdictOf(Kind::NotStored, storeError);
         else if (IsCutShort(wav, mp3))
             verdict = verdictOf(Kind::CutShort);
         break;

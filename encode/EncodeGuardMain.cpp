@@ -1,13 +1,17 @@
 // tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]
 // Runs one encode for Tonquill and sees it to its end, also when Tonquill has
 // gone meanwhile. With --tag, standard input holds an ID3v2 tag for the new
-// MP3. The encoder's output passes through; the last line is the verdict. It
-// links no Qt and no tag library, so that it starts in well under a millisecond.
+// MP3, which must come whole. At the end it prints the end of what the
+// encoder printed and, as the last line, the verdict; nothing before, so
+// Tonquill is woken once per file. It links no Qt and no tag library, so that
+// it starts in well under a millisecond.
 #include "encode/EncodeGuard.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -43,9 +47,17 @@ int main(int argc, char* argv[])
         return 2;
     }
     tonquill::IgnoreGroupSignals();
-    const std::vector<char> tag = tagged ? readStandardInput() : std::vector<char>();
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY); // the verdict line ends in LF alone, as Tonquill reads it
+#endif
+    std::optional<std::vector<char>> tag;
+    if (tagged)
+        tag = readStandardInput();
     const tonquill::NativeArguments encoder(argv + first + 2, argv + argc);
-    const tonquill::EncodeVerdict verdict = tonquill::GuardEncode(argv[first], argv[first + 1], encoder, tag);
-    std::cout << tonquill::FormatVerdictLine(verdict) << std::flush;
+    std::string said;
+    const tonquill::EncodeVerdict verdict =
+        tonquill::GuardEncode(argv[first], argv[first + 1], encoder, tag, {}, &said);
+    // Tonquill may have gone meanwhile; the encode is settled whether or not this reaches it.
+    std::cout << said << tonquill::FormatVerdictLine(verdict) << std::flush;
     return 0;
 }

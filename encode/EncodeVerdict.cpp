@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view Prefix = "\ntonquill-encode: ";
 
 using Kind = EncodeVerdict::Kind;
-constexpr std::array<std::pair<Kind, std::string_view>, 13> Words{{
+constexpr std::array<std::pair<Kind, std::string_view>, 15> Words{{
     {Kind::Converted, "converted"},
     {Kind::EncoderFailed, "encoder-failed"},
     {Kind::EncoderCrashed, "encoder-crashed"},
@@ -25,6 +25,8 @@ constexpr std::array<std::pair<Kind, std::string_view>, 13> Words{{
     {Kind::NotSetAside, "not-set-aside"},
     {Kind::Busy, "busy"},
     {Kind::TagNotWritten, "tag-not-written"},
+    {Kind::TagNotReceived, "tag-not-received"},
+    {Kind::NotStored, "not-stored"},
 }};
 
 std::string_view nextWord(std::string_view& text)

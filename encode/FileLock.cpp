@@ -7,15 +7,36 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace tonquill {
 
+namespace {
+
+std::error_code lastError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+} // namespace
+
 #if defined(_WIN32)
+
+namespace {
+
+// The volume and the file's index: what tells one file from another.
+bool identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
+{
+    return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info);
+}
+
+} // namespace
 
 FileLock::~FileLock()
 {
@@ -31,7 +52,7 @@ FileLock FileLock::OnExisting(const std::filesystem::path&)
 FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 {
     const int descriptor =
-        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+        _wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     error = descriptor < 0 ? errno : 0;
     return FileLock(descriptor);
 }
@@ -39,6 +60,48 @@ FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 bool FileLock::IsHeldElsewhere(const std::filesystem::path&)
 {
     return false;
+}
+
+std::error_code FileLock::write(const char* bytes, std::size_t count)
+{
+    errno = 0;
+    _lseeki64(m_descriptor, 0, SEEK_END);
+    while (count > 0) {
+        const int chunk = count > (1u << 30) ? (1 << 30) : static_cast<int>(count);
+        const int written = _write(m_descriptor, bytes, chunk);
+        if (written <= 0)
+            return lastError();
+        bytes += written;
+        count -= std::size_t(written);
+    }
+    return {};
+}
+
+long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
+{
+    if (_lseeki64(m_descriptor, static_cast<long long>(offset), SEEK_SET) < 0)
+        return -1;
+    return _read(m_descriptor, bytes, count > (1u << 30) ? (1u << 30) : static_cast<unsigned>(count));
+}
+
+std::error_code FileLock::flush() const
+{
+    errno = 0;
+    return _commit(m_descriptor) == 0 ? std::error_code() : lastError();
+}
+
+bool FileLock::isAt(const std::filesystem::path& path) const
+{
+    BY_HANDLE_FILE_INFORMATION own{}, named{};
+    HANDLE other =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool known =
+        identify(reinterpret_cast<HANDLE>(_get_osfhandle(m_descriptor)), own) && identify(other, named);
+    if (other != INVALID_HANDLE_VALUE)
+        CloseHandle(other);
+    return known && own.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+           own.nFileIndexHigh == named.nFileIndexHigh && own.nFileIndexLow == named.nFileIndexLow;
 }
 
 #else
@@ -71,7 +134,7 @@ FileLock FileLock::OnExisting(const std::filesystem::path& path)
 
 FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     error = descriptor < 0 ? errno : 0;
     if (descriptor >= 0)
         (void)::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -86,6 +149,46 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
     const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(descriptor);
     return held;
+}
+
+std::error_code FileLock::write(const char* bytes, std::size_t count)
+{
+    errno = 0;
+    if (::lseek(m_descriptor, 0, SEEK_END) < 0)
+        return lastError();
+    while (count > 0) {
+        const ssize_t written = ::write(m_descriptor, bytes, count);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return lastError();
+        bytes += written;
+        count -= std::size_t(written);
+    }
+    return {};
+}
+
+long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
+{
+    ssize_t got = 0;
+    do
+        got = ::pread(m_descriptor, bytes, count, static_cast<off_t>(offset));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+std::error_code FileLock::flush() const
+{
+    errno = 0;
+    return ::fsync(m_descriptor) == 0 ? std::error_code() : lastError();
+}
+
+bool FileLock::isAt(const std::filesystem::path& path) const
+{
+    struct stat own {
+    }, named{};
+    return ::fstat(m_descriptor, &own) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
 #endif

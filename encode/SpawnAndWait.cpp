@@ -10,10 +10,31 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 extern char** environ;
 #endif
 
 namespace tonquill {
+
+namespace {
+
+// Keeps the end of what a program prints: a failure's reason is in its last lines.
+void keepTail(std::string* tail, const char* bytes, std::size_t count)
+{
+    if (!tail)
+        return;
+    tail->append(bytes, count);
+    if (tail->size() > 2 * OutputTailBytes)
+        tail->erase(0, tail->size() - OutputTailBytes);
+}
+
+void trimTail(std::string* tail)
+{
+    if (tail && tail->size() > OutputTailBytes)
+        tail->erase(0, tail->size() - OutputTailBytes);
+}
+
+} // namespace
 
 #if defined(_WIN32)
 
@@ -46,32 +67,52 @@ constexpr DWORD FirstExceptionStatus = 0xC0000000;
 
 } // namespace
 
-ProcessEnd SpawnAndWait(const NativeArguments& arguments)
+ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
 {
     std::wstring commandLine;
     for (const std::wstring& argument : arguments)
         commandLine += (commandLine.empty() ? L"" : L" ") + quoteArgument(argument);
 
-    // No console window opens for the encoder: it writes to this process's
-    // output (the log), and reads nothing.
+    // No console window opens for the encoder: it writes into a pipe that
+    // this process reads, and reads nothing.
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE nothing = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
                                  OPEN_EXISTING, 0, nullptr);
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) {
+        readEnd = writeEnd = nullptr;
+    } else {
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = nothing;
-    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
     PROCESS_INFORMATION process{};
     const BOOL started = CreateProcessW(arguments.front().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                         CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
     const DWORD startError = GetLastError();
     if (nothing != INVALID_HANDLE_VALUE)
         CloseHandle(nothing);
-    if (!started)
+    // Only the child holds the write end now: reading ends when it ends.
+    if (writeEnd)
+        CloseHandle(writeEnd);
+    if (!started) {
+        if (readEnd)
+            CloseHandle(readEnd);
         return {ProcessEnd::How::Unstarted, startError == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES};
+    }
     CloseHandle(process.hThread);
+    if (readEnd) {
+        char block[4096];
+        DWORD got = 0;
+        while (ReadFile(readEnd, block, sizeof block, &got, nullptr) && got > 0)
+            keepTail(output, block, got);
+        CloseHandle(readEnd);
+        trimTail(output);
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
@@ -89,16 +130,23 @@ namespace {
 constexpr int GroupSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
 }
 
-ProcessEnd SpawnAndWait(const NativeArguments& arguments)
+ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    int pipeEnds[2] = {-1, -1};
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        pipeEnds[0] = pipeEnds[1] = -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (pipeEnds[1] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -113,8 +161,27 @@ ProcessEnd SpawnAndWait(const NativeArguments& arguments)
     const int started = posix_spawn(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
+    // Only the child holds the write end now: reading ends when it ends.
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
+    if (started != 0) {
+        if (pipeEnds[0] >= 0)
+            ::close(pipeEnds[0]);
         return {ProcessEnd::How::Unstarted, started};
+    }
+    if (pipeEnds[0] >= 0) {
+        char block[4096];
+        for (;;) {
+            const ssize_t got = ::read(pipeEnds[0], block, sizeof block);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            keepTail(output, block, std::size_t(got));
+        }
+        ::close(pipeEnds[0]);
+        trimTail(output);
+    }
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {

@@ -3,8 +3,6 @@
 #include "encode/EarlierOutput.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -12,47 +10,25 @@ namespace tonquill {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openFile(const fs::path& path, bool write)
-{
-#if defined(_WIN32)
-    return File(_wfopen(path.c_str(), write ? L"wb" : L"rb"));
-#else
-    return File(std::fopen(path.c_str(), write ? "wb" : "rb"));
-#endif
-}
-
-std::error_code lastError()
-{
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-
 // Writes the tag and then the MP3's bytes into the new file.
-std::error_code writeTagged(const fs::path& mp3, const fs::path& tagged, const std::vector<char>& tag)
+std::error_code writeTagged(const FileLock& mp3, FileLock& tagged, const std::vector<char>& tag)
 {
-    errno = 0;
-    const File in = openFile(mp3, false);
-    File out = openFile(tagged, true);
-    if (!in || !out)
-        return lastError();
-    if (std::fwrite(tag.data(), 1, tag.size(), out.get()) != tag.size())
-        return lastError();
+    if (const std::error_code error = tagged.write(tag.data(), tag.size()))
+        return error;
     // Static: a helper starts for each file, and fresh memory costs it a page
     // fault per page, which for a large buffer outweighs the copy of a short MP3.
     static char block[64 * 1024];
-    while (const std::size_t got = std::fread(block, 1, sizeof block, in.get())) {
-        if (std::fwrite(block, 1, got, out.get()) != got)
-            return lastError();
+    unsigned long long at = 0;
+    for (;;) {
+        const long long got = mp3.read(at, block, sizeof block);
+        if (got < 0)
+            return {errno != 0 ? errno : EIO, std::generic_category()};
+        if (got == 0)
+            return {};
+        if (const std::error_code error = tagged.write(block, std::size_t(got)))
+            return error;
+        at += std::size_t(got);
     }
-    if (std::ferror(in.get()))
-        return lastError();
-    if (std::fclose(out.release()) != 0)
-        return lastError();
-    return {};
 }
 
 } // namespace
@@ -79,32 +55,43 @@ fs::path TaggingPathFor(const fs::path& mp3)
     return tagging;
 }
 
-std::error_code WriteTagInFront(const fs::path& mp3, const std::vector<char>& tag, FileLock& lock)
+std::error_code WriteTagInFront(const fs::path& mp3, const std::vector<char>& tag, FileLock& mp3File,
+                                const FileSteps& steps,
+                                const std::function<void(const fs::path&)>& afterCreate)
 {
     const fs::path tagged = TaggingPathFor(mp3);
-    std::error_code error;
-    fs::remove(tagged, error); // what a run cut off while tagging left
+    (void)steps.remove(tagged); // what a run cut off while tagging left
     int created = 0;
-    FileLock taggedLock = FileLock::OnNew(tagged, created);
+    FileLock taggedFile = FileLock::OnNew(tagged, created);
     if (created != 0)
         return {created, std::generic_category()};
-    error = writeTagged(mp3, tagged, tag);
+    if (afterCreate)
+        afterCreate(tagged);
+    std::error_code error = writeTagged(mp3File, taggedFile, tag);
+    if (!error)
+        error = steps.flush(taggedFile, tagged);
+    // Another user of the folder put something else under the copy's name:
+    // it must not take the MP3's.
+    if (!error && !taggedFile.isAt(tagged))
+        error = std::make_error_code(std::errc::file_exists);
     if (!error) {
 #if defined(_WIN32)
         // Windows neither renames nor replaces a file that is open; it has no
         // locks to keep either.
-        lock = {};
-        taggedLock = {};
+        mp3File = {};
+        taggedFile = {};
 #endif
-        fs::rename(tagged, mp3, error);
+        error = steps.rename(tagged, mp3);
     }
     if (error) {
-        std::error_code ignored;
-        fs::remove(tagged, ignored);
+        // Windows removes no open file: the copy is closed first. A link put
+        // under its name goes, not what it leads to.
+        taggedFile = {};
+        (void)steps.remove(tagged);
         return error;
     }
-    lock = std::move(taggedLock);
-    return {};
+    mp3File = std::move(taggedFile);
+    return steps.flushFolderOf(mp3);
 }
 
 } // namespace tonquill

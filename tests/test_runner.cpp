@@ -36,7 +36,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         wav = dir.filePath(u"in.wav"_s);
-        QVERIFY(WriteWav(wav));
+        // Named, so that a conversion of it hands a tag to the helper.
+        QVERIFY(WriteWav(wav, {.title = u"A take"_s}));
     }
 
     void windowStyleIsSettled()
@@ -201,9 +202,11 @@ private Q_SLOTS:
         QFile result(mp3);
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll().contains("fake mp3 of"), !encodeFails);
-        QDirIterator logs(QDir::tempPath(), {u"tonquill-encoder-*"_s}, QDir::Files,
-                          QDirIterator::Subdirectories);
-        QVERIFY2(!logs.hasNext(), "the encoder's log was left behind");
+        // Nothing passes through a temporary file: neither the tag nor what the encoder printed.
+        QDirIterator left(QDir::tempPath(), {u"tonquill-input-*"_s, u"tonquill-encoder-*"_s},
+                          QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!left.hasNext(),
+                 qPrintable(u"left behind: "_s + (left.hasNext() ? left.next() : QString())));
     }
 };
 

@@ -1,9 +1,13 @@
 #include "convert/BatchConversion.h"
+#include "convert/EncoderFailure.h"
+#include "convert/EncoderLocator.h"
 #include "convert/InputCheck.h"
+#include "encode/EarlierOutput.h"
 #include "encode/EncodeGuard.h"
 #include "encode/TagInFront.h"
 #include "support/EncoderFolder.h"
 #include "support/ScriptedDesktop.h"
+#include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
 #include "sys/PathHelpers.h"
@@ -49,6 +53,28 @@ struct TaggedRun {
     }
 };
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+std::vector<char> carriedTagOf(const QString& wav)
+{
+    const QByteArray tag = CarriedTagOf(wav);
+    return {tag.begin(), tag.end()};
+}
+
+// The real encoder's command for one file, as the helper takes it.
+NativeArguments encoderFor(const QString& wav, const QString& mp3)
+{
+    NativeArguments arguments;
+    for (const QString& argument : {QStringLiteral(TONQUILL_LAME), u"--quiet"_s, u"-h"_s, wav, mp3})
+        arguments.push_back(ToFilesystemPath(argument).native());
+    return arguments;
+}
+
 QString frameText(TagLib::ID3v2::Tag& tag, const char* id)
 {
     const TagLib::ID3v2::FrameList frames = tag.frameList(id);
@@ -67,17 +93,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("carried");  // further frames that must come across
         QTest::newRow("ffmpeg's INFO chunk")
             << u"ffmpeg-info.wav"_s
-            << QStringList{u"Morning Song"_s, u"The Testers"_s, u"Field Notes"_s, u"2021"_s,
-                           u"3"_s,            u"Folk"_s,        u"Recorded by the lake"_s}
+            << QStringList{u"Morning Song"_s, u"The Testers"_s,         u"Field Notes"_s, u"2021"_s, u"3"_s,
+                           u"Folk"_s,         u"Recorded by the lake"_s}
             << QStringList{};
         QTest::newRow("non-Latin titles")
-            << u"ffmpeg-info-non-latin.wav"_s
-            << QStringList{u"夜明けの歌"_s, u"Дмитрий Шостакович"_s, u"Ελληνικά 🎵"_s, {}, u"12"_s, u"Klezmer"_s, {}}
+            << u"ffmpeg-info-non-latin.wav"_s << QStringList{u"夜明けの歌"_s,
+                                                             u"Дмитрий Шостакович"_s,
+                                                             u"Ελληνικά 🎵"_s,
+                                                             {},
+                                                             u"12"_s,
+                                                             u"Klezmer"_s,
+                                                             {}}
             << QStringList{};
         QTest::newRow("an id3 chunk wins over INFO, which fills in the genre")
-            << u"mutagen-id3-cover.wav"_s
-            << QStringList{u"Nachtlied für Ärzte"_s, u"Ensemble Ω"_s, u"Live"_s, u"2019"_s, u"7/12"_s,
-                           u"Jazz"_s, u"aus einem id3-Chunk"_s}
+            << u"mutagen-id3-cover.wav"_s << QStringList{u"Nachtlied für Ärzte"_s,
+                                                         u"Ensemble Ω"_s,
+                                                         u"Live"_s,
+                                                         u"2019"_s,
+                                                         u"7/12"_s,
+                                                         u"Jazz"_s,
+                                                         u"aus einem id3-Chunk"_s}
             << QStringList{u"APIC"_s, u"USLT"_s, u"TXXX"_s};
         QTest::newRow("a broadcast WAV's description and date")
             << u"ffmpeg-bext.wav"_s
@@ -92,6 +127,15 @@ private Q_SLOTS:
             << u"damaged-info.wav"_s << QStringList{u"Still here"_s, {}, {}, {}, {}, {}, {}} << QStringList{};
         QTest::newRow("a cut-off id3 chunk is left out")
             << u"damaged-id3.wav"_s << QStringList{u"From INFO"_s, {}, {}, {}, {}, {}, {}} << QStringList{};
+        QTest::newRow("a tag editor's INFO list behind ffmpeg's")
+            << u"two-info-lists.wav"_s
+            << QStringList{u"Harbour Lights"_s, u"The Second List"_s, {}, {}, {}, {}, {}} << QStringList{};
+        QTest::newRow("a title in two INFO lists: the first stays")
+            << u"same-field-in-two-lists.wav"_s
+            << QStringList{u"First Title"_s, u"Only Later"_s, {}, {}, {}, {}, {}} << QStringList{};
+        QTest::newRow("no pad byte after audio of odd size")
+            << u"no-pad-after-odd-audio.wav"_s << QStringList{u"No Pad Here"_s, {}, {}, {}, {}, {}, {}}
+            << QStringList{};
         QTest::newRow("sox keeps no comment in a WAV: the encoder's own MP3")
             << u"sox-comment.wav"_s << QStringList(7) << QStringList{};
     }
@@ -109,8 +153,10 @@ private Q_SLOTS:
         QVERIFY(file.isValid() && !file.hasID3v1Tag());
         // Behind the tag, if any, lies what the encoder wrote, byte for byte.
         const QString own = run.out.filePath(u"own.mp3"_s);
-        QCOMPARE(QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, TagData + wav, own}), 0);
-        const qsizetype tagBytes = file.hasID3v2Tag() ? qsizetype(file.ID3v2Tag()->header()->completeTagSize()) : 0;
+        QCOMPARE(
+            QProcess::execute(QStringLiteral(TONQUILL_LAME), {u"--quiet"_s, u"-h"_s, TagData + wav, own}), 0);
+        const qsizetype tagBytes =
+            file.hasID3v2Tag() ? qsizetype(file.ID3v2Tag()->header()->completeTagSize()) : 0;
         QCOMPARE(readAll(mp3).mid(tagBytes), readAll(own));
         const bool named = !expected.join(QString()).isEmpty();
         QCOMPARE(file.hasID3v2Tag(), named);
@@ -119,14 +165,22 @@ private Q_SLOTS:
 
         TagLib::ID3v2::Tag& tag = *file.ID3v2Tag();
         QCOMPARE(tag.header()->majorVersion(), 3u); // TagLib reads its year (TYER) as TDRC
-        const QStringList found{frameText(tag, "TIT2"), frameText(tag, "TPE1"), frameText(tag, "TALB"),
-                                frameText(tag, "TDRC"), frameText(tag, "TRCK"), frameText(tag, "TCON"),
+        const QStringList found{frameText(tag, "TIT2"),
+                                frameText(tag, "TPE1"),
+                                frameText(tag, "TALB"),
+                                frameText(tag, "TDRC"),
+                                frameText(tag, "TRCK"),
+                                frameText(tag, "TCON"),
                                 QString::fromStdWString(tag.comment().toWString())};
         QCOMPARE(found, expected);
+        // One frame of each name: a second title beside the first would be read by one player, not another.
+        for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "TDRC", "TRCK", "TCON", "COMM"})
+            QVERIFY2(tag.frameList(id).size() <= 1, id);
         for (const QString& id : carried)
             QVERIFY2(!tag.frameList(id.toLatin1().constData()).isEmpty(), qPrintable(id));
         if (carried.contains(u"APIC"_s)) {
-            const auto* cover = static_cast<TagLib::ID3v2::AttachedPictureFrame*>(tag.frameList("APIC").front());
+            const auto* cover =
+                static_cast<TagLib::ID3v2::AttachedPictureFrame*>(tag.frameList("APIC").front());
             QCOMPARE(QByteArray(cover->picture().data(), int(cover->picture().size())),
                      readAll(TagData + u"cover.png"_s));
         }
@@ -139,29 +193,117 @@ private Q_SLOTS:
         }
     }
 
-    void aTagCutOffOnItsWayIsLeftOut_data()
+    // The tag comes over the helper's standard input, no file in between: it
+    // arrives whole, or the item says why nothing was converted.
+    void theTagCrossesToTheHelperWholeOrNotAtAll_data()
     {
-        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("kept"); // bytes of the tag that arrive; 0: all of them
+        QTest::newRow("whole") << 0;
         QTest::newRow("header only") << 10;
         QTest::newRow("all but its last byte") << -1;
     }
 
-    void aTagCutOffOnItsWayIsLeftOut()
+    void theTagCrossesToTheHelperWholeOrNotAtAll()
     {
         QFETCH(int, kept);
         const QString wav = TagData + u"ffmpeg-info.wav"_s;
-        TaggedRun run;
-        const QByteArray whole = readAll(run.convert(wav)).left(int(CarriedTagOf(wav).size()));
-        std::vector<char> cut(whole.begin(), whole.begin() + (kept > 0 ? kept : whole.size() + kept));
-        const std::filesystem::path mp3 = ToFilesystemPath(run.out.filePath(u"cut.mp3"_s));
-        const std::filesystem::path in = ToFilesystemPath(wav);
-        const QString lame = QStringLiteral(TONQUILL_LAME);
-        const NativeArguments encoder{ToFilesystemPath(lame).native(), ToFilesystemPath(u"--quiet"_s).native(),
-                                      ToFilesystemPath(u"-h"_s).native(), in.native(), mp3.native()};
-        QCOMPARE(GuardEncode(in, mp3, encoder, cut).kind, EncodeVerdict::Kind::Converted);
-        const QString own = run.out.filePath(u"own.mp3"_s);
-        QCOMPARE(QProcess::execute(lame, {u"--quiet"_s, u"-h"_s, wav, own}), 0);
-        QCOMPARE(readAll(run.out.filePath(u"cut.mp3"_s)), readAll(own));
+        EncoderFolder app{QStringLiteral(TONQUILL_LAME)};
+        QTemporaryDir out;
+        const QString mp3 = QDir::toNativeSeparators(out.filePath(u"take.mp3"_s));
+        writeFile(mp3, "the earlier take");
+        const QByteArray whole = CarriedTagOf(wav);
+        const QByteArray sent = kept == 0 ? whole : whole.left(kept > 0 ? kept : whole.size() + kept);
+        const ProcessCommand encoder = EncoderCommand(
+            FindEncoder(app.path()).path, {u"--quiet"_s, u"-h"_s, QDir::toNativeSeparators(wav), mp3});
+        const RunOutcome outcome = RunAndWait(
+            GuardedCommand(FindGuard(app.path()), encoder, QDir::toNativeSeparators(wav), mp3, sent), 0);
+        const QByteArray log = outcome.output.toLocal8Bit();
+        const ParsedLog parsed = ParseGuardLog(std::string_view(log.constData(), std::size_t(log.size())));
+        QVERIFY2(parsed.verdict, qPrintable(outcome.output));
+        if (kept == 0) {
+            QCOMPARE(parsed.verdict->kind, EncodeVerdict::Kind::Converted);
+            QVERIFY(readAll(mp3).startsWith(whole));
+            return;
+        }
+        QCOMPARE(parsed.verdict->kind, EncodeVerdict::Kind::TagNotReceived);
+        QCOMPARE(
+            DescribeFailure(*parsed.verdict, {}, mp3),
+            u"the title, artist and other tags did not reach the encode helper whole, so nothing was converted"_s);
+        QCOMPARE(readAll(mp3), QByteArray("the earlier take"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
+    }
+
+    // In a folder others may write to, one may put a link under the tagged
+    // copy's name while it is being made: nothing is written through it, and
+    // the link never takes the MP3's name.
+    void aLinkSwappedInForTheTaggedCopyIsNeverWrittenThrough()
+    {
+        if (!HasLinks)
+            QSKIP("no links can be made here");
+        QTemporaryDir dir;
+        const QString mp3 = dir.filePath(u"take.mp3"_s), victim = dir.filePath(u"someone else's.txt"_s);
+        writeFile(victim, "not an MP3");
+        writeFile(mp3, "what the encoder wrote");
+        int created = 0;
+        QVERIFY(QFile::remove(mp3));
+        FileLock mp3File = FileLock::OnNew(ToFilesystemPath(mp3), created);
+        QCOMPARE(created, 0);
+        QVERIFY(!mp3File.write("what the encoder wrote", 22));
+        const std::vector<char> tag = carriedTagOf(TagData + u"ffmpeg-info.wav"_s);
+        const std::error_code error = WriteTagInFront(
+            ToFilesystemPath(mp3), tag, mp3File, {}, [&](const std::filesystem::path& tagged) {
+                const QString name = QString::fromStdString(tagged.string());
+                QVERIFY(QFile::remove(name) && MakeLink(victim, name));
+            });
+        QCOMPARE(error, std::make_error_code(std::errc::file_exists));
+        QCOMPARE(readAll(victim), QByteArray("not an MP3"));
+        QVERIFY(!QFileInfo(mp3).isSymLink());
+        QCOMPARE(readAll(mp3), QByteArray("what the encoder wrote"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{u"someone else's.txt"_s, u"take.mp3"_s}));
+    }
+
+    // A power cut at any moment leaves a whole MP3 under the name, the new
+    // one or the earlier one: the new MP3 is on the disk before it takes the
+    // name and before the earlier one goes, and its folder entry after.
+    void theNewMp3IsOnTheDiskBeforeTheEarlierOneGoes_data()
+    {
+        QTest::addColumn<QString>("wav");
+        QTest::newRow("with a tag") << u"ffmpeg-info.wav"_s;
+        QTest::newRow("without") << u"sox-comment.wav"_s;
+    }
+
+    void theNewMp3IsOnTheDiskBeforeTheEarlierOneGoes()
+    {
+        QFETCH(QString, wav);
+        QTemporaryDir out;
+        const QString mp3 = QDir::toNativeSeparators(out.filePath(u"take.mp3"_s));
+        writeFile(mp3, "the earlier take");
+        const std::filesystem::path path = ToFilesystemPath(mp3), hidden = EarlierOutput::HiddenPathFor(path);
+        const std::filesystem::path tagged = TaggingPathFor(path), folder = path.parent_path();
+        QStringList steps;
+        const FileSteps recorded([&](std::string_view step, const std::filesystem::path& on) {
+            const QString what = on == path     ? u"MP3"_s
+                                 : on == hidden ? u"earlier"_s
+                                 : on == tagged ? u"copy"_s
+                                 : on == folder ? u"folder"_s
+                                                : QString::fromStdString(on.string());
+            steps += QString::fromLatin1(step.data(), qsizetype(step.size())) + u' ' + what;
+        });
+        const std::vector<char> tag = carriedTagOf(TagData + wav);
+        const std::optional<std::vector<char>> sent = tag.empty() ? std::nullopt : std::optional(tag);
+        QCOMPARE(
+            GuardEncode(ToFilesystemPath(TagData + wav), path, encoderFor(TagData + wav, mp3), sent, recorded)
+                .kind,
+            EncodeVerdict::Kind::Converted);
+        const QStringList expected =
+            tag.empty()
+                ? QStringList{u"remove copy"_s, u"rename MP3"_s, u"flush MP3"_s, u"flush folder folder"_s,
+                              u"remove earlier"_s}
+                : QStringList{u"remove copy"_s, u"rename MP3"_s,          u"remove copy"_s,   u"flush copy"_s,
+                              u"rename copy"_s, u"flush folder folder"_s, u"remove earlier"_s};
+        QCOMPARE(steps, expected);
+        QVERIFY(readAll(mp3).size() > 200); // the new MP3, not the earlier take
     }
 
     void aTagThatCannotBeWrittenFailsTheItemAndTheEarlierMp3Stays_data()
@@ -183,8 +325,8 @@ private Q_SLOTS:
         QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1.5, .title = u"Take"_s}));
         const QString mp3 = run.folder + u"take.mp3"_s;
         // Room for the earlier MP3 and the encoder's, not for a tagged copy.
-        if (fullDisk && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s,
-                                                        run.out.path()}) != 0)
+        if (fullDisk && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
+                                                       u"tmpfs"_s, run.out.path()}) != 0)
             QSKIP("no tmpfs can be mounted here; the other row fails the tag another way");
         const QByteArray earlier = QByteArray("ID3 an earlier take ").repeated(1500);
         {

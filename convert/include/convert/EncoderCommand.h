@@ -20,9 +20,9 @@ struct ProcessCommand {
 
 [[nodiscard]] ProcessCommand EncoderCommand(const QString& encoderPath, const QStringList& arguments);
 
-// The encoder's command as the guard takes it: guard --tag WAV MP3 ENCODER
-// ARGUMENTS, with the MP3's tag (none when empty) on its standard input. The
-// encoder still gets its arguments unchanged.
+// The encoder's command as the guard takes it: guard [--tag] WAV MP3 ENCODER
+// ARGUMENTS, with --tag and the MP3's tag on its standard input when there is
+// one. The encoder still gets its arguments unchanged.
 [[nodiscard]] ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder,
                                             const QString& input, const QString& output,
                                             const QByteArray& tag = {});

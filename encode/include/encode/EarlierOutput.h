@@ -1,6 +1,7 @@
 #pragma once
 
 #include "encode/FileLock.h"
+#include "encode/FileSteps.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,7 +20,8 @@ namespace tonquill {
 // power loss) leaves a file that the next run of the same name finds.
 class EarlierOutput {
 public:
-    explicit EarlierOutput(std::filesystem::path output);
+    // steps must outlive it.
+    explicit EarlierOutput(std::filesystem::path output, const FileSteps& steps = PlainSteps);
 
     [[nodiscard]] static std::filesystem::path HiddenPathFor(const std::filesystem::path& output);
 
@@ -34,13 +36,16 @@ public:
     // Moves a file or a link under the name aside; an obstacle stays where it is.
     [[nodiscard]] std::error_code setAside();
 
-    // The new MP3 stands: the hidden file is no longer needed.
+    // The new MP3 stands, and is on the disk: the hidden file is no longer needed.
     void drop();
     // The new MP3 failed: the hidden file goes back under the name, replacing
     // what the run wrote; with nothing hidden, what the run wrote is removed.
     void restore();
 
 private:
+    static const FileSteps PlainSteps;
+
+    const FileSteps* m_steps;
     std::filesystem::path m_output;
     std::filesystem::path m_hidden;
     FileLock m_keptLock;

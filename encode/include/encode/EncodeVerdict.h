@@ -24,6 +24,8 @@ struct EncodeVerdict {
         NotSetAside,      // code: the system's error number
         Busy,             // another encode is writing this name right now
         TagNotWritten,    // code: the system's error number
+        TagNotReceived,   // the tag came cut off, so nothing was encoded
+        NotStored,        // code: the system's error number when the MP3 could not be put on the disk
     };
     Kind kind = Kind::Converted;
     int code = 0;

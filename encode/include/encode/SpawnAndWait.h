@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace tonquill {
@@ -17,8 +18,12 @@ using NativeArguments = std::vector<std::filesystem::path::string_type>;
 
 // Starts the program with exactly these arguments (no shell), standard input
 // from the null device and standard error joined to standard output, and
-// waits for its end. Signals this process ignores are not ignored by the child.
-[[nodiscard]] ProcessEnd SpawnAndWait(const NativeArguments& arguments);
+// waits for its end. Signals this process ignores are not ignored by the
+// child. What it prints is read through a pipe; output, when given, gets the
+// last OutputTailBytes of it, and otherwise it is dropped.
+[[nodiscard]] ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output = nullptr);
+
+inline constexpr std::size_t OutputTailBytes = 4096;
 
 // The signals a terminal or a session's end sends to a whole group: the guard
 // ignores them so that it always outlives its encoder long enough to settle.
