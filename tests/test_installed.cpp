@@ -84,8 +84,15 @@ public:
 
     QString xdotool(const QStringList& arguments) { return run(u"xdotool"_s, arguments); }
 
-    // What a window manager's close button sends to a window.
-    void sendCloseRequest(const QString& window) { run(QStringLiteral(SEND_CLOSE_REQUEST), {window}); }
+    // What a window manager's close button sends to a window; the sender
+    // waits for the server's answer to a later request before it goes.
+    void sendCloseRequest(const QString& window)
+    {
+        QProcess sender;
+        sender.setProcessEnvironment(m_environment);
+        sender.start(QStringLiteral(SEND_CLOSE_REQUEST), {window});
+        QVERIFY2(sender.waitForFinished(10000) && sender.exitCode() == 0, "the close request was not sent");
+    }
 
     QString run(const QString& tool, const QStringList& arguments)
     {
@@ -198,14 +205,9 @@ private Q_SLOTS:
         desktop.click(main, StartConvertingButton);
         QVERIFY2(desktop.waitFor(dialogShown, 120), "\"Done.\" did not come within 120 s");
         // The window manager's close button ends the program even while a
-        // message box is open over the window.
-        // A request sent in the instant the box maps is at times never
-        // delivered to the program (no trace of it in Qt's event log); a user
-        // then clicks again, and so does this test, once.
+        // message box is open over the window: one close, once.
         desktop.sendCloseRequest(main);
-        if (!desktop.waitForProgramEnd(3))
-            desktop.sendCloseRequest(main);
-        QVERIFY2(desktop.waitForProgramEnd(3), "a close of the main window under \"Done.\" was not acted on");
+        QVERIFY2(desktop.waitForProgramEnd(5), "a close of the main window under \"Done.\" was not acted on");
 
         const QStringList wavs = QDir(samples).entryList(QDir::Files);
         QVERIFY(wavs.size() >= 4);

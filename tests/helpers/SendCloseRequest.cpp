@@ -28,9 +28,16 @@ int main(int argc, char* argv[])
     request.type = atom(connection, "WM_PROTOCOLS");
     request.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&request));
-    const int failed = xcb_flush(connection) <= 0;
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    // A round trip: once the server has answered a later request, it has
+    // handled the close, which a connection that goes away at once may lose.
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const int failed = error != nullptr || focus == nullptr;
+    std::free(error);
+    std::free(focus);
     xcb_disconnect(connection);
     return failed;
 }
