@@ -49,9 +49,12 @@ constexpr int Rounds = 11;
 QByteArray infoChunk(int take)
 {
     QByteArray fields;
-    const std::pair<const char*, QByteArray> named[] = {
-        {"INAM", "Take " + QByteArray::number(take)}, {"IART", "The Bench Players"}, {"IPRD", "Measured"},
-        {"ICRD", "2026-12-08"}, {"IGNR", "Folk"}, {"ICMT", "Recorded for the benchmark"}};
+    const std::pair<const char*, QByteArray> named[] = {{"INAM", "Take " + QByteArray::number(take)},
+                                                        {"IART", "The Bench Players"},
+                                                        {"IPRD", "Measured"},
+                                                        {"ICRD", "2026-12-08"},
+                                                        {"IGNR", "Folk"},
+                                                        {"ICMT", "Recorded for the benchmark"}};
     for (const auto& [id, text] : named) {
         QByteArray value = text + '\0';
         if (value.size() % 2)
@@ -224,8 +227,12 @@ int main(int argc, char* argv[])
         QDir().mkpath(outA);
         QDir().mkpath(outB);
         double untaggedMs = 0, taggedMs = 0;
-        const auto timeUntagged = [&] { untaggedMs = batchDriver(work.filePath(QStringLiteral("null")), inputs, outA); };
-        const auto timeTagged = [&] { taggedMs = batchDriver(work.filePath(QStringLiteral("null")), tagged, outB); };
+        const auto timeUntagged = [&] {
+            untaggedMs = batchDriver(work.filePath(QStringLiteral("null")), inputs, outA);
+        };
+        const auto timeTagged = [&] {
+            taggedMs = batchDriver(work.filePath(QStringLiteral("null")), tagged, outB);
+        };
         if (round % 2 == 0) {
             timeUntagged();
             timeTagged();
@@ -236,7 +243,8 @@ int main(int argc, char* argv[])
         tagAdded += (taggedMs - untaggedMs) / Files;
     }
     const double tagCost = median(tagAdded);
-    printf("tags read and written: %.3f ms added per file, median of %d rounds (target at most 1) %s\n", tagCost,
-           Rounds, tagCost <= 1.0 ? "OK" : "MISSED");
+    printf("tags read and written: %.3f ms added per file, median of %d rounds (target at most 1) %s\n",
+           tagCost, Rounds, tagCost <= 1.0 ? "OK" : "MISSED");
+
     return 0;
 }
