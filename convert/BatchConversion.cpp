@@ -178,7 +178,7 @@ BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& en
                                                         const QString& output, const QByteArray& tag)
 {
     GuardedRun run;
-    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output, tag), 0);
+    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output, tag, m_style), 0);
     // The program is being asked to end: the guard goes on and settles alone.
     if (run.outcome.end == RunOutcome::End::Abandoned) {
         m_abandoned = true;

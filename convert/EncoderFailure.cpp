@@ -129,6 +129,8 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
             return u"the disk is full"_s;
         return u"the title, artist and other tags could not be written into the MP3 file (%1)"_s.arg(
             qt_error_string(verdict.code));
+    case Kind::ReadOnly:
+        return u"%1 is read-only, so it was left as it is"_s.arg(output);
     case Kind::TagNotReceived:
         return u"the title, artist and other tags did not reach the encode helper whole, so nothing was "
                "converted"_s;

@@ -5,6 +5,9 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -66,6 +69,25 @@ void setHidden([[maybe_unused]] const fs::path& path, [[maybe_unused]] bool hidd
 #endif
 }
 
+// A regular file (a link under the name is moved, never written through)
+// that the user protected: Windows' read-only mark; on POSIX no write
+// permission for anyone, which root too takes as the user's word, or none
+// for this user.
+bool isReadOnlyFile(const fs::path& path)
+{
+    if (typeAt(path) != fs::file_type::regular)
+        return false;
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+#endif
+}
+
 } // namespace
 
 const FileSteps EarlierOutput::PlainSteps;
@@ -87,6 +109,16 @@ fs::path EarlierOutput::HiddenPathFor(const fs::path& output)
     hidden += ".tonquill-kept-";
     hidden += tag;
     return hidden;
+}
+
+bool EarlierOutput::isReadOnly() const
+{
+    return isReadOnlyFile(m_output);
+}
+
+bool EarlierOutput::keptIsReadOnly() const
+{
+    return isReadOnlyFile(m_hidden);
 }
 
 bool EarlierOutput::hasLeftover() const

@@ -7,6 +7,10 @@
 
 #include <cerrno>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace tonquill {
@@ -47,13 +51,30 @@ EncodeVerdict whyNotCreated(int error, const fs::path& mp3)
     return verdictOf(Kind::CannotCreate, error);
 }
 
-// The MP3 under the name stays only when it is complete; otherwise the
-// hidden earlier file goes back.
+// What the user may still write in the folder's file system. The system
+// asked directly on Windows: std::filesystem there takes no extended-length path for it.
+std::optional<std::uint64_t> freeBytesIn(const fs::path& folder)
+{
+#if defined(_WIN32)
+    ULARGE_INTEGER available{};
+    // With its separator: "\\?\R:" alone names no folder.
+    if (!GetDiskFreeSpaceExW((folder / L"").c_str(), &available, nullptr, nullptr))
+        return std::nullopt;
+    return available.QuadPart;
+#else
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return error ? std::nullopt : std::optional<std::uint64_t>(space.available);
+#endif
+}
+
+// The MP3 under the name stays only when it is complete; otherwise, or when
+// the hidden earlier file was marked read-only meanwhile, that goes back.
 void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
 {
     if (!earlier.hasLeftover())
         return;
-    if (IsComplete(wav, mp3))
+    if (IsComplete(wav, mp3) && !earlier.keptIsReadOnly())
         earlier.drop();
     else
         earlier.restore();
@@ -81,6 +102,8 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     (void)steps.remove(TaggingPathFor(mp3));
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
+    if (earlier.isReadOnly())
+        return verdictOf(Kind::ReadOnly);
     if (const std::error_code error = earlier.setAside())
         return verdictOf(Kind::NotSetAside, error.value());
 
@@ -104,7 +127,11 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
         else
             storeError = stored.value();
     }
-    const EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError, storeError);
+    EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError, storeError);
+    // Marked read-only while the encoder ran: it stays the user's, and takes
+    // its name back rather than wait hidden, as Windows would not remove it.
+    if (verdict.kind == Kind::Converted && earlier.keptIsReadOnly())
+        verdict = verdictOf(Kind::ReadOnly);
     // Windows neither replaces nor removes a file that is open; the kept
     // file's own lock still marks the name as at work until it is settled.
     written = {};
@@ -140,12 +167,8 @@ EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::
         break;
     }
     // Only a failure is explained by a full disk.
-    if (verdict.kind != Kind::Converted) {
-        std::error_code error;
-        const fs::space_info space = fs::space(folderOf(mp3), error);
-        if (!error)
-            verdict.freeBytes = space.available;
-    }
+    if (verdict.kind != Kind::Converted)
+        verdict.freeBytes = freeBytesIn(folderOf(mp3));
     return verdict;
 }
 

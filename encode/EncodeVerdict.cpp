@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view Prefix = "\ntonquill-encode: ";
 
 using Kind = EncodeVerdict::Kind;
-constexpr std::array<std::pair<Kind, std::string_view>, 15> Words{{
+constexpr std::array<std::pair<Kind, std::string_view>, 16> Words{{
     {Kind::Converted, "converted"},
     {Kind::EncoderFailed, "encoder-failed"},
     {Kind::EncoderCrashed, "encoder-crashed"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 15> Words{{
     {Kind::TagNotWritten, "tag-not-written"},
     {Kind::TagNotReceived, "tag-not-received"},
     {Kind::NotStored, "not-stored"},
+    {Kind::ReadOnly, "read-only"},
 }};
 
 std::string_view nextWord(std::string_view& text)

@@ -105,6 +105,14 @@ DecodedName decodeName(NativeName raw)
 
 #if defined(Q_OS_WIN)
 
+// "E:" alone is the current folder of drive E to Windows, not its root; a
+// scan that took the separator off a drive root means the root.
+fs::path folderPath(const QString& folder)
+{
+    const bool bareDrive = folder.size() == 2 && folder.at(0).isLetter() && folder.at(1) == u':';
+    return ToFilesystemPath(bareDrive ? folder + u'\\' : folder);
+}
+
 // Why a folder could not be listed, in the words a POSIX system uses for the
 // common cases, so that both systems report them alike.
 std::error_code listingError(const fs::path& folder, DWORD code)
@@ -126,7 +134,7 @@ std::error_code listingError(const fs::path& folder, DWORD code)
 // attributes, so only links cost a look of their own.
 template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
 {
-    const fs::path base = ToFilesystemPath(folder);
+    const fs::path base = folderPath(folder);
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileExW((base / L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                      nullptr, FIND_FIRST_EX_LARGE_FETCH);
@@ -305,13 +313,19 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
 FolderIdentity IdentifyFolder(const QString& folder)
 {
 #if defined(Q_OS_WIN)
-    // Windows gives no inode here: the canonical path, links and junctions
-    // resolved, names the folder instead.
-    std::error_code error;
-    const fs::path canonical = fs::canonical(ToFilesystemPath(folder), error);
-    if (error)
+    // The volume and the file index, links and junctions followed: Windows'
+    // device and inode.
+    HANDLE handle = CreateFileW(folderPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
         return {};
-    return {0, std::uint64_t(std::hash<std::wstring>{}(canonical.native()))};
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
+    if (!known)
+        return {};
+    return {info.dwVolumeSerialNumber,
+            (std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow) + 1}; // never 0: 0 is "unknown"
 #else
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)

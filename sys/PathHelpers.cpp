@@ -77,11 +77,33 @@ QString BesideProgram(const QString& applicationDir, const QString& relative, Pa
     return applicationDir + Separator(style) + relative;
 }
 
+QString ExtendedLengthPath(const QString& path, PathStyle style)
+{
+    if (style != PathStyle::Windows || path.isEmpty())
+        return path;
+    QString native = QString(path).replace(u'/', u'\\');
+    if (native.startsWith(u"\\\\?\\"_s) || native.startsWith(u"\\\\.\\"_s))
+        return native;
+#if defined(Q_OS_WIN)
+    native = QDir::toNativeSeparators(QFileInfo(native).absoluteFilePath());
+#endif
+    const auto cleaned = [](const QString& rest) {
+        return QDir::cleanPath(QString(rest).replace(u'\\', u'/')).replace(u'/', u'\\');
+    };
+    const bool driveAbsolute = native.size() >= 3 && native.at(0).isLetter() && native.at(1) == u':' &&
+                               native.at(2) == u'\\';
+    if (driveAbsolute)
+        return u"\\\\?\\"_s + native.left(2) + cleaned(native.mid(2));
+    if (native.startsWith(u"\\\\"_s)) // \\server\share\...
+        return u"\\\\?\\UNC\\"_s + cleaned(native.mid(2));
+    return path;
+}
+
 std::filesystem::path ToFilesystemPath(const QString& path)
 {
 #if defined(Q_OS_WIN)
     // Wide all the way: a narrow path would pass through the ANSI code page.
-    return std::filesystem::path(path.toStdWString());
+    return std::filesystem::path(ExtendedLengthPath(path).toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif

@@ -45,6 +45,12 @@ QByteArray mpegFrames(double seconds)
     return frame.repeated(int(seconds * 44100 / 1152) + 1);
 }
 
+// A path as the encoder is handed it: on Windows in the extended-length form.
+QString handed(const QString& path)
+{
+    return ExtendedLengthPath(path);
+}
+
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -155,7 +161,9 @@ private Q_SLOTS:
         const ProcessCommand command =
             EncoderCommand(u"C:\\Tools\\lame.exe"_s, EncoderArguments(in, out, PathStyle::Windows));
         QCOMPARE(command.program, u"C:\\Tools\\lame.exe"_s);
-        QCOMPARE(command.arguments, (QStringList{u"-h"_s, in, out}));
+        // In the form that takes paths past 260 characters.
+        QCOMPARE(command.arguments,
+                 (QStringList{u"-h"_s, u"\\\\?\\C:\\Music\\song.wav"_s, u"\\\\?\\D:\\song.mp3"_s}));
         QCOMPARE(EncoderArguments(u"-x.wav"_s, u"-o/x.mp3"_s, PathStyle::Posix),
                  (QStringList{u"-h"_s, u"./-x.wav"_s, u"./-o/x.mp3"_s}));
     }
@@ -185,10 +193,11 @@ private Q_SLOTS:
         QCOMPARE(batch.hourglass, (QList<bool>{true, true, true, false}));
         QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
         QCOMPARE(batch.desktop.messages.first().icon, MessageIcon::None);
-        QCOMPARE(batch.encoderRuns(),
-                 (QList<QStringList>{{u"-h"_s, batch.items[0], batch.written(u"a.mp3"_s)},
-                                     {u"-h"_s, batch.items[1], batch.written(u"b.final.mp3"_s)},
-                                     {u"-h"_s, batch.items[2], batch.written(u"c.mp3"_s)}}));
+        QCOMPARE(
+            batch.encoderRuns(),
+            (QList<QStringList>{{u"-h"_s, handed(batch.items[0]), handed(batch.written(u"a.mp3"_s))},
+                                {u"-h"_s, handed(batch.items[1]), handed(batch.written(u"b.final.mp3"_s))},
+                                {u"-h"_s, handed(batch.items[2]), handed(batch.written(u"c.mp3"_s))}}));
         QVERIFY(readAll(batch.out.filePath(u"b.final.mp3"_s)).startsWith("ID3"));
         QCOMPARE(batch.items.size(), 3);
     }
@@ -210,9 +219,7 @@ private Q_SLOTS:
         QTest::newRow("folder ending in a dot") << u"D:\\Best of.\\song.mp3"_s << dropped.arg(u"Best of."_s);
         QTest::newRow("folder ending in a blank") << u"D:\\Live \\song.mp3"_s << dropped.arg(u"Live "_s);
         QTest::newRow("past 260 characters")
-            << u"D:\\"_s + QString(253, u'x') + u".mp3"_s
-            << u"its path is longer than the 260 characters that Windows programs can open"_s;
-        QTest::newRow("259 characters") << u"D:\\"_s + QString(252, u'x') + u".mp3"_s << QString();
+            << u"D:\\"_s + QString(200, u'x') + u"\\"_s + QString(200, u'y') + u".mp3"_s << QString();
         QTest::newRow("console is no device") << u"D:\\Out\\Console.mp3"_s << QString();
         QTest::newRow("com10 is no device") << u"D:\\Out\\com10.mp3"_s << QString();
         QTest::newRow("relative parts") << u"..\\.\\song.mp3"_s << QString();
@@ -248,7 +255,7 @@ private Q_SLOTS:
         const QString input = batch.add(name);
         batch.run();
         const QString output = batch.written(mp3);
-        QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, input, output}}));
+        QCOMPARE(batch.encoderRuns(), (QList<QStringList>{{u"-h"_s, handed(input), handed(output)}}));
         QVERIFY(QFile::exists(output));
         QCOMPARE(batch.lastMessage(), u"Done."_s);
     }
@@ -634,6 +641,73 @@ private Q_SLOTS:
                  qPrintable(message));
     }
 
+    // A read-only earlier MP3 is the user's protection: neither set aside
+    // nor replaced, and named in the report, run after run. One marked so
+    // while the encoder runs takes its name back and nothing stays hidden.
+    void aReadOnlyEarlierMp3IsLeftAsItIs_data()
+    {
+        QTest::addColumn<bool>("markedDuringTheRun");
+        QTest::newRow("read-only before the run") << false;
+        QTest::newRow("marked read-only while the encoder runs") << true;
+    }
+
+    void aReadOnlyEarlierMp3IsLeftAsItIs()
+    {
+        QFETCH(bool, markedDuringTheRun);
+        Batch batch;
+        const QString input = batch.add(u"song.wav"_s);
+        const QString mp3 = batch.out.filePath(u"song.mp3"_s);
+        writeFile(mp3, "the protected MP3");
+        const QString kept =
+            QString::fromStdWString(EarlierOutput::HiddenPathFor(ToFilesystemPath(mp3)).wstring());
+        if (markedDuringTheRun) {
+            batch.holdEncoders();
+            batch.whenTheEncoderStarts([&] {
+                QVERIFY(MarkReadOnly(kept));
+                batch.releaseEncoders();
+            });
+        } else {
+            QVERIFY(MarkReadOnly(mp3));
+        }
+        const QString reason = u"Done.\n\n1 of 1 file could not be converted:\n"_s + input + u": "_s +
+                               batch.written(u"song.mp3"_s) + u" is read-only, so it was left as it is"_s;
+        for (int run = 1; run <= (markedDuringTheRun ? 1 : 2); ++run) {
+            batch.run();
+            QCOMPARE(readAll(mp3), QByteArray("the protected MP3"));
+            QVERIFY(IsMarkedReadOnly(mp3));
+            QCOMPARE(entriesOf(batch.out.path()), QStringList{u"song.mp3"_s});
+            QCOMPARE(batch.lastMessage(), reason);
+        }
+        QCOMPARE(batch.encoderRuns().size(), markedDuringTheRun ? 1 : 0);
+        QVERIFY(MarkReadOnly(mp3, false));
+    }
+
+    // Deep music folders (artist, album, disc, long titles) pass the 260
+    // characters Windows programs once stopped at: the system and the
+    // encoder are handed the extended-length form, the user sees the other.
+    void anOutputPathOf300CharactersConverts()
+    {
+        Batch batch;
+        const QString input = batch.add(u"song.wav"_s);
+        QString deep = QDir::toNativeSeparators(batch.out.path());
+        while (deep.size() + 9 < 300)
+            deep += Separator(NativePathStyle) + u"a rather long folder name"_s;
+        QVERIFY(QDir().mkpath(deep));
+        batch.folder = deep + Separator(NativePathStyle);
+        const QString mp3 = batch.folder + u"song.mp3"_s;
+        QVERIFY(mp3.size() >= 300);
+        writeFile(mp3, "the earlier MP3");
+        batch.run();
+        QCOMPARE(batch.lastMessage(), u"Done."_s);
+        QCOMPARE(batch.encoderRuns(),
+                 (QList<QStringList>{{u"-h"_s, handed(input), handed(batch.written(u"song.mp3"_s))}}));
+        if (NativePathStyle == PathStyle::Windows)
+            QVERIFY(batch.encoderRuns().first().at(2).startsWith(u"\\\\?\\"_s));
+        const QByteArray written = readAll(mp3);
+        QVERIFY(written.startsWith("ID3\x03") && written.contains("Take of song.wav"));
+        QCOMPARE(entriesOf(batch.folder), QStringList{u"song.mp3"_s});
+    }
+
     void quittingDuringARunStartsNoFurtherEncoder()
     {
         Batch batch;
@@ -665,7 +739,7 @@ private Q_SLOTS:
         QStringList inputs;
         for (const QStringList& args : batch.encoderRuns())
             inputs += args.at(1);
-        QCOMPARE(inputs, (QStringList{a, b, b}));
+        QCOMPARE(inputs, (QStringList{handed(a), handed(b), handed(b)}));
         QCOMPARE(batch.desktop.messageTexts(),
                  (QStringList{u"Done.\n\n1 of 2 files could not be converted:\n"_s + a +
                                   u": \"a.mp3\" is being written by another conversion right now"_s,

@@ -4,6 +4,7 @@
 #include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
+#include "sys/PathStyle.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -133,6 +134,47 @@ private Q_SLOTS:
         QCOMPARE(fixture.stored(u"Extension"_s), extension);
         QVERIFY(fixture.desktop.messages.isEmpty());
         QCOMPARE(form.pointerShape(), PointerShape::Default);
+    }
+
+    // "E:\\" is the root of drive E, not the folder E: was last in: a scan
+    // or a drop of a stick's root lists the root's files, then its folders'.
+    void aDriveRootIsListedAsItself_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("scanned") << false;
+        QTest::newRow("dropped") << true;
+    }
+
+    void aDriveRootIsListedAsItself()
+    {
+        QFETCH(bool, dropped);
+        if (NativePathStyle != PathStyle::Windows)
+            QSKIP("POSIX has no drive letters");
+        const TestDrive drive("TONQUILL_TEST_DRIVE");
+        if (drive.root().isEmpty() || !QFileInfo(drive.root()).isDir())
+            QSKIP("no drive letter could be given to a folder here");
+        for (const QString& file : {u"a.wav"_s, u"b.wav"_s, u"sub/c.wav"_s, u"sub/d.wav"_s}) {
+            QDir().mkpath(QFileInfo(drive.root() + file).absolutePath());
+            QVERIFY(QFile(drive.root() + file).open(QIODevice::WriteOnly));
+        }
+        // The drive's own current folder is its sub-folder, where "Q:" alone leads.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(drive.root() + u"sub"_s));
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        if (dropped) {
+            QVERIFY(dropOnList(form, filesData({drive.root()})));
+        } else {
+            fixture.desktop.promptAnswers = {u"wav"_s};
+            fixture.desktop.folderAnswers = {drive.root()};
+            form.PushButton3_Click();
+        }
+        QDir::setCurrent(before);
+        // Two separators after the colon, as a scan of a root has always added them.
+        const QString root = drive.root() + u'\\';
+        QCOMPARE(test::ListTexts(form.fileList()),
+                 (QStringList{root + u"a.wav"_s, root + u"b.wav"_s, root + u"sub\\c.wav"_s,
+                              root + u"sub\\d.wav"_s}));
     }
 
     void cancelAtEitherQuestionAddsNothing_data()

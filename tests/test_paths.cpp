@@ -26,6 +26,8 @@ private Q_SLOTS:
     void specialFolderKeepsNonAsciiLetters();
     void driveRootRepair_data();
     void driveRootRepair();
+    void extendedLengthPath_data();
+    void extendedLengthPath();
     void fileExists();
     void browseForFolderCutsAtNulAndAddsNothing();
     void nameFiltersForTheQtDialog();
@@ -153,6 +155,33 @@ void PathTest::driveRootRepair()
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(RepairDriveRoot(path, PathStyle(style)), expected);
+}
+
+void PathTest::extendedLengthPath_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    const int win = int(PathStyle::Windows), posix = int(PathStyle::Posix);
+    QTest::newRow("drive") << win << u"C:\\Music\\a.wav"_s << u"\\\\?\\C:\\Music\\a.wav"_s;
+    // Taken literally in that form: what Windows would mend goes first.
+    QTest::newRow("doubled separator after a root") << win << u"D:\\\\song.mp3"_s << u"\\\\?\\D:\\song.mp3"_s;
+    QTest::newRow("dots and slashes") << win << u"C:/Out/./x/../song.mp3"_s << u"\\\\?\\C:\\Out\\song.mp3"_s;
+    QTest::newRow("drive root") << win << u"E:\\"_s << u"\\\\?\\E:\\"_s;
+    QTest::newRow("network share") << win << u"\\\\nas\\music\\a.wav"_s << u"\\\\?\\UNC\\nas\\music\\a.wav"_s;
+    QTest::newRow("already extended") << win << u"\\\\?\\C:\\a.wav"_s << u"\\\\?\\C:\\a.wav"_s;
+    QTest::newRow("past 260 characters") << win << u"C:\\"_s + QString(300, u'x') << u"\\\\?\\C:\\"_s + QString(300, u'x');
+    if (NativePathStyle == PathStyle::Posix) // Windows itself makes a relative path absolute first
+        QTest::newRow("relative") << win << u"out\\a.mp3"_s << u"out\\a.mp3"_s;
+    QTest::newRow("posix stays") << posix << u"/music//a.wav"_s << u"/music//a.wav"_s;
+}
+
+void PathTest::extendedLengthPath()
+{
+    QFETCH(int, style);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(ExtendedLengthPath(path, PathStyle(style)), expected);
 }
 
 void PathTest::fileExists()

@@ -66,13 +66,15 @@ std::vector<char> carriedTagOf(const QString& wav)
     return {tag.begin(), tag.end()};
 }
 
-// The real encoder's command for one file, as the helper takes it.
+// The real encoder's command for one file, as the helper takes it: the
+// paths as the system takes them, the options as they are.
 NativeArguments encoderFor(const QString& wav, const QString& mp3)
 {
-    NativeArguments arguments;
-    for (const QString& argument : {QStringLiteral(TONQUILL_LAME), u"--quiet"_s, u"-h"_s, wav, mp3})
-        arguments.push_back(ToFilesystemPath(argument).native());
-    return arguments;
+    const auto option = [](const QString& text) {
+        return std::filesystem::path(text.toStdU16String()).native();
+    };
+    return {ToFilesystemPath(QStringLiteral(TONQUILL_LAME)).native(), option(u"--quiet"_s), option(u"-h"_s),
+            ToFilesystemPath(wav).native(), ToFilesystemPath(mp3).native()};
 }
 
 QString frameText(TagLib::ID3v2::Tag& tag, const char* id)
@@ -323,11 +325,26 @@ private Q_SLOTS:
         QTemporaryDir in;
         const QString wav = in.filePath(u"take.wav"_s);
         QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1.5, .title = u"Take"_s}));
-        const QString mp3 = run.folder + u"take.mp3"_s;
-        // Room for the earlier MP3 and the encoder's, not for a tagged copy.
-        if (fullDisk && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
-                                                       u"tmpfs"_s, run.out.path()}) != 0)
+        // Room for the earlier MP3 and the encoder's, not for a tagged copy: a
+        // small tmpfs here, a small drive whose rest is filled up under Wine.
+        const TestDrive stick("TONQUILL_SMALL_DRIVE");
+        QString folder = run.out.path();
+        if (fullDisk && NativePathStyle == PathStyle::Windows) {
+            if (stick.root().isEmpty() || !QFileInfo(stick.root()).isDir())
+                QSKIP("no small drive here; the other row fails the tag another way");
+            folder = run.folder = stick.root();
+            QFile filler(stick.root() + u"filler"_s);
+            std::error_code error;
+            const auto free = qint64(std::filesystem::space(stick.root().toStdWString(), error).available);
+            QVERIFY2(
+                free > 64 * 1024 && filler.open(QIODevice::WriteOnly) &&
+                    filler.write(QByteArray(free - 64 * 1024, 'f')) == free - 64 * 1024,
+                qPrintable(u"%1 bytes free on %2: %3"_s.arg(free).arg(stick.root(), filler.errorString())));
+        } else if (fullDisk && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
+                                                              u"tmpfs"_s, run.out.path()}) != 0) {
             QSKIP("no tmpfs can be mounted here; the other row fails the tag another way");
+        }
+        const QString mp3 = run.folder + u"take.mp3"_s;
         const QByteArray earlier = QByteArray("ID3 an earlier take ").repeated(1500);
         {
             QFile file(mp3);
@@ -338,8 +355,9 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(QString::fromStdWString(tagging.wstring()) + u"/in the way"_s));
         run.convert(wav);
         const QByteArray after = readAll(mp3);
-        const QStringList left = QDir(run.out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        if (fullDisk)
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeAll(u"filler"_s);
+        if (fullDisk && NativePathStyle == PathStyle::Posix)
             QProcess::execute(u"umount"_s, {run.out.path()});
         else
             QDir(QString::fromStdWString(tagging.wstring())).removeRecursively();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -65,6 +66,90 @@ inline bool MarkHidden(const QString& path)
     return QFileInfo(path).fileName().startsWith(u'.');
 #endif
 }
+
+// What a user does to protect a file: Windows' read-only mark, or no write
+// permission for anyone on POSIX; and whether the file still has it.
+inline bool MarkReadOnly(const QString& path, bool readOnly = true)
+{
+#if defined(Q_OS_WIN)
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           SetFileAttributesW(native.c_str(), readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                                       : attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+#else
+    return ::chmod(QFile::encodeName(path).constData(), readOnly ? 0444 : 0644) == 0;
+#endif
+}
+
+inline bool IsMarkedReadOnly(const QString& path)
+{
+#if defined(Q_OS_WIN)
+    const DWORD attributes = GetFileAttributesW(QDir::toNativeSeparators(path).toStdWString().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+#else
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & 0222) == 0;
+#endif
+}
+
+// The root of a drive of the test's own, as a stick's: the letter the test
+// runner mapped (named in the environment variable; Wine takes its letters
+// from its prefix), or a folder of the test's given a letter as SUBST gives
+// one. What the test wrote there goes at the end. No root where the system
+// has no drives or no letter is free.
+class TestDrive {
+public:
+    explicit TestDrive(const char* variable)
+    {
+#if defined(Q_OS_WIN)
+        const QString mapped = qEnvironmentVariable(variable);
+        if (!mapped.isEmpty()) {
+            m_root = mapped + u'\\';
+            return;
+        }
+        const std::wstring target = QDir::toNativeSeparators(m_folder.path()).toStdWString();
+        const DWORD used = GetLogicalDrives();
+        for (wchar_t letter = L'Q'; letter <= L'Y' && m_letter.isEmpty(); ++letter) {
+            const wchar_t drive[3] = {letter, L':', 0};
+            if (!(used & (1u << (letter - L'A'))) && DefineDosDeviceW(0, drive, target.c_str()))
+                m_letter = QString::fromWCharArray(drive);
+        }
+        if (!m_letter.isEmpty())
+            m_root = m_letter + u'\\';
+#else
+        Q_UNUSED(variable);
+#endif
+    }
+    ~TestDrive()
+    {
+        if (m_root.isEmpty())
+            return;
+        for (const QString& entry :
+             QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString path = m_root + entry;
+            if (!QFile::remove(path))
+                QDir(path).removeRecursively();
+        }
+#if defined(Q_OS_WIN)
+        if (!m_letter.isEmpty())
+            DefineDosDeviceW(DDD_REMOVE_DEFINITION, m_letter.toStdWString().c_str(), nullptr);
+#endif
+    }
+    TestDrive(const TestDrive&) = delete;
+    TestDrive& operator=(const TestDrive&) = delete;
+
+    // "Q:\\", or empty.
+    [[nodiscard]] QString root() const
+    {
+        return m_root;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_letter;
+    QString m_root;
+};
 
 inline constexpr bool HasPosixFiles =
 #if defined(Q_OS_WIN)

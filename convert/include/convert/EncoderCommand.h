@@ -14,7 +14,8 @@ struct ProcessCommand {
     QByteArray input; // what it reads on its standard input; nothing when empty
 };
 
-// The encoder's arguments: -h, the input and the output.
+// The encoder's arguments: -h, the input and the output, on Windows in the
+// extended-length form that takes paths past 260 characters.
 [[nodiscard]] QStringList EncoderArguments(const QString& input, const QString& output,
                                            PathStyle style = NativePathStyle);
 
@@ -22,10 +23,11 @@ struct ProcessCommand {
 
 // The encoder's command as the guard takes it: guard [--tag] WAV MP3 ENCODER
 // ARGUMENTS, with --tag and the MP3's tag on its standard input when there is
-// one. The encoder still gets its arguments unchanged.
+// one, the WAV and the MP3 as the system takes them (see EncoderArguments).
+// The encoder still gets its arguments unchanged.
 [[nodiscard]] ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& encoder,
                                             const QString& input, const QString& output,
-                                            const QByteArray& tag = {});
+                                            const QByteArray& tag = {}, PathStyle style = NativePathStyle);
 
 // The encoder reads "-name" as an option and "-" as standard input; a relative
 // path that starts with a dash is handed over as "./-name" instead.

@@ -33,6 +33,12 @@ public:
     // What lies under the name when it is neither a file nor a link (a
     // folder, a FIFO, a socket, a device): nothing may be written there.
     [[nodiscard]] std::optional<std::filesystem::file_type> obstacle() const;
+    // The file under the name is read-only (Windows' mark, or no write
+    // permission for anyone, or none for this user): the user's protection,
+    // so it is neither set aside nor replaced. The same of the kept file,
+    // which may have been marked so while the encoder ran.
+    [[nodiscard]] bool isReadOnly() const;
+    [[nodiscard]] bool keptIsReadOnly() const;
     // Moves a file or a link under the name aside; an obstacle stays where it is.
     [[nodiscard]] std::error_code setAside();
 

@@ -26,6 +26,7 @@ struct EncodeVerdict {
         TagNotWritten,    // code: the system's error number
         TagNotReceived,   // the tag came cut off, so nothing was encoded
         NotStored,        // code: the system's error number when the MP3 could not be put on the disk
+        ReadOnly,         // the earlier MP3 is read-only: the user's protection, so it was left alone
     };
     Kind kind = Kind::Converted;
     int code = 0;

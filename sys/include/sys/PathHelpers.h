@@ -36,7 +36,16 @@ inline constexpr int CSIDL_DESKTOP = 0;
 [[nodiscard]] QString BesideProgram(const QString& applicationDir, const QString& relative,
                                     PathStyle style = NativePathStyle);
 
-// The path in the file system's own encoding, for std::filesystem.
+// The extended-length form of a Windows path ("\\?\C:\...",
+// "\\?\UNC\server\share\..."), in which the system takes paths past 260
+// characters. That form is taken literally, so the path is cleaned first
+// (doubled separators, "." and ".."); a relative path is made absolute on
+// Windows itself and left as it is elsewhere. POSIX paths stay as they are.
+// Only what is handed to the system takes this form; the user sees the other.
+[[nodiscard]] QString ExtendedLengthPath(const QString& path, PathStyle style = NativePathStyle);
+
+// The path in the file system's own encoding, for std::filesystem; on
+// Windows in its extended-length form.
 [[nodiscard]] std::filesystem::path ToFilesystemPath(const QString& path);
 
 } // namespace tonquill
