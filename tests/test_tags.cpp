@@ -195,6 +195,22 @@ private Q_SLOTS:
         }
     }
 
+    // A deep music folder, past 260 characters, with the real encoder: it
+    // takes the extended-length paths it is handed, whole.
+    void theRealEncoderWritesIntoAFolderPast260Characters()
+    {
+        TaggedRun run;
+        QString deep = QDir::toNativeSeparators(run.out.path());
+        while (deep.size() + 16 < 300)
+            deep += QDir::separator() + u"a rather long folder name"_s;
+        QVERIFY(QDir().mkpath(deep));
+        run.folder = deep + QDir::separator();
+        const QString mp3 = run.convert(TagData + u"ffmpeg-info.wav"_s);
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+        QVERIFY(mp3.size() >= 300);
+        QVERIFY(readAll(mp3).startsWith("ID3"));
+    }
+
     // The tag comes over the helper's standard input, no file in between: it
     // arrives whole, or the item says why nothing was converted.
     void theTagCrossesToTheHelperWholeOrNotAtAll_data()

@@ -26,11 +26,18 @@ tonquill_unpack_debian_source lame lame-src
 cd lame-src
 sed -i 's/^#if defined( _WIN32 ) && !defined(__MINGW32__)$/#if defined( _WIN32 )/' frontend/main.c frontend/get_audio.c
 grep -q '^int wmain' frontend/main.c
+# The front end keeps its paths in buffers of PATH_MAX bytes, which MinGW
+# sets at 260, and cuts a longer path short; Tonquill hands it extended-length
+# paths up to Windows' own 32,767 characters, 3 UTF-8 bytes each at most. Its
+# buffers for gapless runs (200 of them) then need a larger stack.
+sed -i 's/\bPATH_MAX\b/TONQUILL_PATH_MAX/g' frontend/*.c frontend/*.h
+
 PKG_CONFIG_PATH="$work/sndfile/lib/pkgconfig" PKG_CONFIG_LIBDIR="$work/sndfile/lib/pkgconfig" \
     ./configure --host=x86_64-w64-mingw32 --disable-shared --enable-static --disable-gtktest \
     --with-fileio=sndfile CC=x86_64-w64-mingw32-gcc-posix CPPFLAGS="-DENABLE_SNDFILE_WINDOWS_PROTOTYPES=1" >/dev/null
 make -j"$(nproc)" -C mpglib >/dev/null
 make -j"$(nproc)" -C libmp3lame >/dev/null
-make -C frontend lame.exe LDFLAGS="-municode -static -L$work/sndfile/lib" >/dev/null
+make -C frontend lame.exe CPPFLAGS="-DENABLE_SNDFILE_WINDOWS_PROTOTYPES=1 -DTONQUILL_PATH_MAX=98304" \
+    LDFLAGS="-municode -static -Wl,--stack,134217728 -L$work/sndfile/lib" >/dev/null
 mkdir -p "$(dirname "$output")"
 cp frontend/lame.exe "$output"
