@@ -1,21 +1,30 @@
 #include "app/ErrorReport.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+} // namespace
+
 QString FormatErrorReport(const QString& procedureId, int label, const QString& description,
                           const QString& supportAddress)
 {
-    return description + u"\r\n"_s + u"in "_s + procedureId + u' ' + u"at line "_s + QString::number(label) +
-           u"\r\r"_s + u"Please email screenshot of this message to "_s + supportAddress;
+    return description + u"\r\n"_s + Words::tr("in %1 at line %2").arg(procedureId, QString::number(label)) +
+           u"\r\r"_s + Words::tr("Please email screenshot of this message to %1").arg(supportAddress);
 }
 
 void ShowErrorReport(Desktop& desktop, const QString& supportAddress, const QString& procedureId, int label,
                      const QString& description)
 {
     desktop.showMessage(FormatErrorReport(procedureId, label, description, supportAddress),
-                        u"Application Error"_s, MessageButtons::Ok, MessageIcon::Warning);
+                        Words::tr("Application Error"), MessageButtons::Ok, MessageIcon::Warning);
 }
 
 } // namespace tonquill

@@ -56,21 +56,21 @@ void Form1::layOutControls()
 
     ListView1 = new FileListView(m_fileList, this);
     ListView1->setGeometry(px(120), px(120), px(7800), px(1815));
-    ListView1->setToolTip(u"Drag and drop files here. Double-click item to remove it. "
-                          "Move bar to right and out of window to reveal full names."_s);
+    ListView1->setToolTip(Form1::tr("Drag and drop files here. Double-click item to remove it. "
+                                    "Move bar to right and out of window to reveal full names."));
 
     // Screen readers get the controls' own words.
-    ListView1->setAccessibleName(u"WAV File(s)"_s);
+    ListView1->setAccessibleName(Form1::tr("WAV File(s)"));
     ListView1->setAccessibleDescription(ListView1->toolTip());
 
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setAccessibleName(u"Conversion progress"_s);
+    ProgressBar1->setAccessibleName(Form1::tr("Conversion progress"));
     ProgressBar1->setGeometry(px(120), px(4470), px(7800), px(405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    Frame1 = new QGroupBox(u"Save Results To This Folder"_s, this);
+    Frame1 = new QGroupBox(Form1::tr("Save Results To This Folder"), this);
     Frame1->setGeometry(px(120), px(3000), px(7800), px(810));
     FillBackground(*Frame1, Qt::white, Qt::black);
     // Owned by the frame; the style's own tint would make the inside off-white.
@@ -90,12 +90,12 @@ void Form1::layOutControls()
         return b;
     };
     PushButton4 = button(Frame1, u"..."_s, {6960, 300, 600, 345});
-    PushButton4->setAccessibleName(u"Choose the output folder"_s);
-    PushButton1 = button(this, u"Add WAV File(s)"_s, {120, 2040, 3840, 405});
-    PushButton3 = button(this, u"Add All WAV File(s) In Folder"_s, {4080, 2040, 3840, 405});
-    PushButton2 = button(this, u"Start Converting"_s, {120, 3930, 7800, 405});
-    PushButton8 = button(this, u"Clear List"_s, {120, 2550, 3840, 405});
-    PushButton9 = button(this, u"Load Sample/Example Files"_s, {4080, 2550, 3840, 405});
+    PushButton4->setAccessibleName(Form1::tr("Choose the output folder"));
+    PushButton1 = button(this, Form1::tr("Add WAV File(s)"), {120, 2040, 3840, 405});
+    PushButton3 = button(this, Form1::tr("Add All WAV File(s) In Folder"), {4080, 2040, 3840, 405});
+    PushButton2 = button(this, Form1::tr("Start Converting"), {120, 3930, 7800, 405});
+    PushButton8 = button(this, Form1::tr("Clear List"), {120, 2550, 3840, 405});
+    PushButton9 = button(this, Form1::tr("Load Sample/Example Files"), {4080, 2550, 3840, 405});
 
     // The controls' names, for the skin's selectors and for tests that look controls up.
     const QList<QPair<QWidget*, const char*>> names{
@@ -153,7 +153,7 @@ void Form1::Form_Load()
     });
     SkipOnFailure("the home page", [&] { MaybeOpenHomePage(m_services.desktop, m_services.homePage); });
     SkipOnFailure("the splash window", [&] { SplashShow(m_services.settings, appDir); });
-    m_fileList.setColumnHeader(u" WAV File(s)"_s);
+    m_fileList.setColumnHeader(Form1::tr(" WAV File(s)"));
     ListView1->setColumnWidth(0, TwipsToPixels(7000, *this));
 
     QString defaultFolder;

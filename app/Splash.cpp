@@ -56,7 +56,7 @@ Splash::Splash(SettingsStore& settings)
 {
     FillBackground(*this, Qt::white, Qt::black);
 
-    Check1 = new QCheckBox(u"Hide this at next startup"_s, this);
+    Check1 = new QCheckBox(Splash::tr("Hide this at next startup"), this);
     Check1->setFont(ArialBold(9));
     // A check box fills with the button colour; the splash's box is white.
     Check1->setBackgroundRole(QPalette::Window);

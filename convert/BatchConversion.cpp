@@ -9,6 +9,7 @@
 #include "encode/EncodeGuard.h"
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -16,26 +17,34 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(BatchConversion)
+};
+} // namespace
+
+namespace {
 
 QString missingEncoderMessage(const EncoderLookup& lookup)
 {
-    return u"The MP3 encoder \"%1\" was not found, so nothing was converted.\n\n"
-           "Tonquill looked for it here:\n%2\n\n"
-           "Install the \"lame\" package, or put the encoder beside Tonquill, and try again."_s.arg(
-               EncoderFileName(), lookup.searched.join(u'\n'));
+    return Words::tr("The MP3 encoder \"%1\" was not found, so nothing was converted.\n\n"
+                     "Tonquill looked for it here:\n%2\n\n"
+                     "Install the \"lame\" package, or put the encoder beside Tonquill, and try again.")
+        .arg(EncoderFileName(), lookup.searched.join(u'\n'));
 }
 
 QString missingGuardMessage(const QString& applicationDir)
 {
-    return u"Tonquill's encode helper \"%1\" is missing from %2, so nothing was converted.\n\n"
-           "Reinstall Tonquill and try again."_s.arg(GuardFileName(), applicationDir);
+    return Words::tr("Tonquill's encode helper \"%1\" is missing from %2, so nothing was converted.\n\n"
+                     "Reinstall Tonquill and try again.")
+        .arg(GuardFileName(), applicationDir);
 }
 
 QString formationFailure(int label)
 {
     if (label == 114)
-        return u"its path has no \".\", so no MP3 name could be formed"_s;
-    return u"skipped after the error at line %1"_s.arg(label);
+        return Words::tr("its path has no \".\", so no MP3 name could be formed");
+    return Words::tr("skipped after the error at line %1").arg(label);
 }
 
 } // namespace
@@ -61,7 +70,7 @@ void BatchConversion::run()
     EncoderLookup encoder;
     trap.assign(100, encoder, [&] { return FindEncoder(m_applicationDir); });
     if (trap.test(102, [&] { return m_hooks.itemCount() == 0; })) {
-        trap.step(130, [&] { showPlain(u"No files added."_s); });
+        trap.step(130, [&] { showPlain(Words::tr("No files added.")); });
         return;
     }
     if (encoder.path.isEmpty()) {
@@ -106,7 +115,7 @@ void BatchConversion::run()
             continue;
         }
 
-        QString reason = u"stopped by the error at line 120"_s;
+        QString reason = Words::tr("stopped by the error at line 120");
         QString written = output;
         trap.assign(120, reason, [&] { return convertItem(command, input, written, names); });
         // The program is being asked to end: start no further encoder and say nothing.
@@ -148,7 +157,7 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (QString folder = CheckOutputFolder(output); !folder.isEmpty())
         return folder;
     if (IsSameFile(input, output))
-        return u"its MP3 would replace the file itself"_s;
+        return Words::tr("its MP3 would replace the file itself");
 
     const QByteArray tag = CarriedTagOf(input);
     GuardedRun run = runGuarded(command, input, output, tag);

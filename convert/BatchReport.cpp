@@ -1,8 +1,17 @@
 #include "convert/BatchReport.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(BatchReport)
+};
+} // namespace
 
 namespace {
 
@@ -21,7 +30,8 @@ template <typename Entries> QString listed(const Entries& entries)
 {
     QString text = lines(entries, qMin(entries.size(), ListedEntries));
     if (entries.size() > ListedEntries)
-        text += u"\nand %1 more, listed under Show Details"_s.arg(entries.size() - ListedEntries);
+        text += u'\n' + Words::tr("and %n more, listed under Show Details", nullptr,
+                                  int(entries.size() - ListedEntries));
     return text;
 }
 
@@ -42,21 +52,24 @@ void BatchReport::rename(const QString& input, const QString& writtenAs)
 QString BatchReport::renamedHeading() const
 {
     return m_renamed.size() == 1
-               ? u"1 file was written under another name, because the output drive cannot hold its name:"_s
-               : u"%1 files were written under other names, because the output drive cannot hold "
-                 "their names:"_s.arg(m_renamed.size());
+               ? Words::tr(
+                     "1 file was written under another name, because the output drive cannot hold its name:")
+               : Words::tr("%n files were written under other names, because the output drive cannot hold "
+                           "their names:",
+                           nullptr, int(m_renamed.size()));
 }
 
 QString BatchReport::failedHeading() const
 {
     return m_failed.size() == 1 && m_attempted == 1
-               ? u"1 of 1 file could not be converted:"_s
-               : u"%1 of %2 files could not be converted:"_s.arg(m_failed.size()).arg(m_attempted);
+               ? Words::tr("1 of 1 file could not be converted:")
+               : Words::tr("%1 of %n files could not be converted:", nullptr, m_attempted)
+                     .arg(m_failed.size());
 }
 
 QString BatchReport::message() const
 {
-    QString text = u"Done."_s;
+    QString text = Words::tr("Done.");
     if (!m_renamed.isEmpty())
         text += u"\n\n"_s + renamedHeading() + listed(m_renamed);
     if (!m_failed.isEmpty())

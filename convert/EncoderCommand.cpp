@@ -22,7 +22,9 @@ ProcessCommand GuardedCommand(const QString& guardPath, const ProcessCommand& en
 {
     const QStringList tagged = tag.isEmpty() ? QStringList() : QStringList{u"--tag"_s};
     return {guardPath,
-            tagged + QStringList{ExtendedLengthPath(input, style), ExtendedLengthPath(output, style), encoder.program} +
+            tagged +
+                QStringList{ExtendedLengthPath(input, style), ExtendedLengthPath(output, style),
+                            encoder.program} +
                 encoder.arguments,
             tag};
 }

@@ -1,5 +1,6 @@
 #include "convert/EncoderFailure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -9,6 +10,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(EncoderFailure)
+};
+} // namespace
 
 namespace {
 
@@ -22,20 +30,21 @@ bool isProgress(const QString& line)
     return figures.match(line).hasMatch() || header.match(line).hasMatch();
 }
 
-QString kindOfFile(int type)
+// Whole sentences: the kind of file decides the words around it in many languages.
+QString whyLeftAlone(int type, const QString& name)
 {
     switch (std::filesystem::file_type(type)) {
     case std::filesystem::file_type::directory:
-        return u"folder"_s;
+        return Words::tr("\"%1\" in the output folder is a folder, so it was left alone").arg(name);
     case std::filesystem::file_type::fifo:
-        return u"FIFO"_s;
+        return Words::tr("\"%1\" in the output folder is a FIFO, so it was left alone").arg(name);
     case std::filesystem::file_type::socket:
-        return u"socket"_s;
+        return Words::tr("\"%1\" in the output folder is a socket, so it was left alone").arg(name);
     case std::filesystem::file_type::block:
     case std::filesystem::file_type::character:
-        return u"device"_s;
+        return Words::tr("\"%1\" in the output folder is a device, so it was left alone").arg(name);
     default:
-        return u"special file"_s;
+        return Words::tr("\"%1\" in the output folder is a special file, so it was left alone").arg(name);
     }
 }
 
@@ -51,22 +60,22 @@ bool isFullDiskError(int error)
 QString whyNotCreated(int error)
 {
     if (error == EACCES || error == EPERM || error == EROFS)
-        return u"the output folder cannot be written"_s;
+        return Words::tr("the output folder cannot be written");
     if (isFullDiskError(error))
-        return u"the disk is full"_s;
-    return u"the MP3 file could not be created (%1)"_s.arg(qt_error_string(error));
+        return Words::tr("the disk is full");
+    return Words::tr("the MP3 file could not be created (%1)").arg(qt_error_string(error));
 }
 
 QString whyEncoderFailed(const EncodeVerdict& verdict, const QString& encoderText)
 {
     const QString said = LastEncoderMessage(encoderText);
     if (said.startsWith(u"Error writing mp3 output"_s))
-        return u"the disk is full"_s;
+        return Words::tr("the disk is full");
     if (said.startsWith(u"Can't init outfile"_s))
-        return u"the output folder cannot be written"_s;
+        return Words::tr("the output folder cannot be written");
     if (said.isEmpty())
-        return u"the encoder failed with exit code %1"_s.arg(verdict.code);
-    return u"the encoder failed: %1"_s.arg(said);
+        return Words::tr("the encoder failed with exit code %1").arg(verdict.code);
+    return Words::tr("the encoder failed: %1").arg(said);
 }
 
 } // namespace
@@ -101,43 +110,45 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
     case Kind::Converted:
         return {};
     case Kind::EncoderUnstarted:
-        return u"the encoder could not be started (%1)"_s.arg(qt_error_string(verdict.code));
+        return Words::tr("the encoder could not be started (%1)").arg(qt_error_string(verdict.code));
     case Kind::EncoderCrashed:
-        return u"the encoder crashed"_s;
+        return Words::tr("the encoder crashed");
     case Kind::EncoderFailed:
-        return diskFull ? u"the disk is full"_s : whyEncoderFailed(verdict, encoderText);
+        return diskFull ? Words::tr("the disk is full") : whyEncoderFailed(verdict, encoderText);
     case Kind::NoOutput:
-        return diskFull ? u"the disk is full"_s : u"the encoder wrote no MP3 file"_s;
+        return diskFull ? Words::tr("the disk is full") : Words::tr("the encoder wrote no MP3 file");
     case Kind::CutShort:
-        return diskFull ? u"the disk is full"_s : u"the encoder stopped before the end of the file"_s;
+        return diskFull ? Words::tr("the disk is full")
+                        : Words::tr("the encoder stopped before the end of the file");
     case Kind::NameRefused:
-        return u"the output drive cannot hold the name \"%1\""_s.arg(name);
+        return Words::tr("the output drive cannot hold the name \"%1\"").arg(name);
     case Kind::NameTooLong:
-        return u"the name \"%1\" is too long for the output drive"_s.arg(name);
+        return Words::tr("the name \"%1\" is too long for the output drive").arg(name);
     case Kind::CannotCreate:
         return whyNotCreated(verdict.code);
     case Kind::NotAFile:
-        return u"\"%1\" in the output folder is a %2, so it was left alone"_s.arg(name,
-                                                                                  kindOfFile(verdict.code));
+        return whyLeftAlone(verdict.code, name);
     case Kind::NotSetAside:
-        return u"the earlier \"%1\" could not be set aside (%2), so it was left untouched"_s.arg(
-            output, qt_error_string(verdict.code));
+        return Words::tr("the earlier \"%1\" could not be set aside (%2), so it was left untouched")
+            .arg(output, qt_error_string(verdict.code));
     case Kind::Busy:
-        return u"\"%1\" is being written by another conversion right now"_s.arg(name);
+        return Words::tr("\"%1\" is being written by another conversion right now").arg(name);
     case Kind::TagNotWritten:
         if (diskFull || isFullDiskError(verdict.code))
-            return u"the disk is full"_s;
-        return u"the title, artist and other tags could not be written into the MP3 file (%1)"_s.arg(
-            qt_error_string(verdict.code));
+            return Words::tr("the disk is full");
+        return Words::tr("the title, artist and other tags could not be written into the MP3 file (%1)")
+            .arg(qt_error_string(verdict.code));
     case Kind::ReadOnly:
-        return u"%1 is read-only, so it was left as it is"_s.arg(output);
+        return Words::tr("%1 is read-only, so it was left as it is").arg(output);
     case Kind::TagNotReceived:
-        return u"the title, artist and other tags did not reach the encode helper whole, so nothing was "
-               "converted"_s;
+        return Words::tr(
+            "the title, artist and other tags did not reach the encode helper whole, so nothing was "
+            "converted");
     case Kind::NotStored:
         if (diskFull || isFullDiskError(verdict.code))
-            return u"the disk is full"_s;
-        return u"the MP3 file could not be written to the disk (%1)"_s.arg(qt_error_string(verdict.code));
+            return Words::tr("the disk is full");
+        return Words::tr("the MP3 file could not be written to the disk (%1)")
+            .arg(qt_error_string(verdict.code));
     }
     return {};
 }
@@ -147,17 +158,17 @@ QString DescribeGuardFailure(const RunOutcome& outcome)
     using End = RunOutcome::End;
     switch (outcome.end) {
     case End::FailedToStart:
-        return u"Tonquill's encode helper could not be started (%1)"_s.arg(outcome.startError);
+        return Words::tr("Tonquill's encode helper could not be started (%1)").arg(outcome.startError);
     case End::Crashed:
-        return u"the encode was stopped before it could end"_s;
+        return Words::tr("the encode was stopped before it could end");
     case End::Abandoned:
-        return u"the encoder was left running"_s;
+        return Words::tr("the encoder was left running");
     case End::Exited:
         break;
     }
     const QString said = LastEncoderMessage(outcome.output);
-    return said.isEmpty() ? u"Tonquill's encode helper failed with exit code %1"_s.arg(outcome.result)
-                          : u"Tonquill's encode helper failed: %1"_s.arg(said);
+    return said.isEmpty() ? Words::tr("Tonquill's encode helper failed with exit code %1").arg(outcome.result)
+                          : Words::tr("Tonquill's encode helper failed: %1").arg(said);
 }
 
 } // namespace tonquill

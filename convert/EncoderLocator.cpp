@@ -2,12 +2,20 @@
 
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(EncoderLocator)
+};
+} // namespace
 
 namespace {
 
@@ -53,7 +61,7 @@ EncoderLookup FindEncoder(const QString& applicationDir)
         lookup.path = beside;
         return lookup;
     }
-    lookup.searched += u"the folders on PATH (%1)"_s.arg(qEnvironmentVariable("PATH"));
+    lookup.searched += Words::tr("the folders on PATH (%1)").arg(qEnvironmentVariable("PATH"));
     lookup.path = QStandardPaths::findExecutable(EncoderFileName());
     return lookup;
 }

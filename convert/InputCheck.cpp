@@ -4,6 +4,7 @@
 #include "encode/WavHeader.h"
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +14,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(InputCheck)
+};
+} // namespace
 
 namespace {
 
@@ -107,12 +115,13 @@ QString storedAs(std::uint16_t tag, bool otherVariantsRead)
 {
     const QString name = formatName(tag);
     if (name.isEmpty())
-        return u"its audio is stored in format %1, which the encoder cannot read"_s.arg(formatNumber(tag));
+        return Words::tr("its audio is stored in format %1, which the encoder cannot read")
+            .arg(formatNumber(tag));
     if (otherVariantsRead)
-        return u"its audio is stored as %1 (format %2) in a way the encoder cannot read"_s.arg(
-            name, formatNumber(tag));
-    return u"its audio is stored as %1 (format %2), which the encoder cannot read"_s.arg(name,
-                                                                                         formatNumber(tag));
+        return Words::tr("its audio is stored as %1 (format %2) in a way the encoder cannot read")
+            .arg(name, formatNumber(tag));
+    return Words::tr("its audio is stored as %1 (format %2), which the encoder cannot read")
+        .arg(name, formatNumber(tag));
 }
 
 // What the encoder cannot read although the header is sound: it takes one or
@@ -122,11 +131,12 @@ QString storedAs(std::uint16_t tag, bool otherVariantsRead)
 QString whyUnencodable(const WavHeader& header)
 {
     if (header.formatTag == tags::Extensible && !header.subFormatGiven)
-        return u"its header leaves out which format its audio is stored in, so the encoder cannot read it"_s;
+        return Words::tr(
+            "its header leaves out which format its audio is stored in, so the encoder cannot read it");
     if (header.formatTag == tags::Extensible && header.format == 0)
-        return u"its audio is stored in an extensible format that the encoder cannot read"_s;
+        return Words::tr("its audio is stored in an extensible format that the encoder cannot read");
     if (header.channels > 2)
-        return u"it has %1 channels; an MP3 holds one or two"_s.arg(header.channels);
+        return Words::tr("it has %n channels; an MP3 holds one or two", nullptr, header.channels);
     if (const std::optional<bool> reads = readsVariant(header); !reads.value_or(false))
         return storedAs(header.format, reads.has_value());
     const int containerBits = header.channels > 0 ? header.blockAlign / header.channels * 8 : 0;
@@ -136,7 +146,7 @@ QString whyUnencodable(const WavHeader& header)
     const int shownBits =
         header.bitsPerSample > 32 || header.format == tags::Float ? header.bitsPerSample : bits;
     if (tooWide)
-        return u"its samples are %1 bits wide, which the encoder cannot read"_s.arg(shownBits);
+        return Words::tr("its samples are %n bits wide, which the encoder cannot read", nullptr, shownBits);
     return {};
 }
 
@@ -146,9 +156,9 @@ QString CheckWavInput(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return u"the file does not exist"_s;
+        return Words::tr("the file does not exist");
     if (!info.isFile())
-        return u"it is not a regular file"_s;
+        return Words::tr("it is not a regular file");
     const WavReading reading = ReadWavHeader(ToFilesystemPath(path));
     switch (reading.verdict) {
     case WavVerdict::Readable:
@@ -157,15 +167,15 @@ QString CheckWavInput(const QString& path)
         // A file that cannot be opened reads as no WAV; the system says why.
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return u"it cannot be read (%1)"_s.arg(file.errorString());
-        return u"it is not a WAV file"_s;
+            return Words::tr("it cannot be read (%1)").arg(file.errorString());
+        return Words::tr("it is not a WAV file");
     }
     case WavVerdict::Damaged:
-        return u"its WAV header is damaged"_s;
+        return Words::tr("its WAV header is damaged");
     case WavVerdict::NoAudio:
-        return u"it holds no audio"_s;
+        return Words::tr("it holds no audio");
     case WavVerdict::NeverCompleted:
-        return u"its header was never completed (the recording was not closed properly)"_s;
+        return Words::tr("its header was never completed (the recording was not closed properly)");
     }
     return {};
 }

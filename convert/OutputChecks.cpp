@@ -2,6 +2,7 @@
 
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(OutputChecks)
+};
+} // namespace
 
 namespace {
 constexpr qsizetype NameLimit = 255;
@@ -33,11 +41,12 @@ qsizetype units(const QString& text)
 QString CheckPathLength(const QString& path)
 {
     if (units(path) > PathLimit)
-        return u"its path is longer than the system allows (%1 characters)"_s.arg(path.size());
+        return Words::tr("its path is longer than the system allows (%n characters)", nullptr,
+                         int(path.size()));
     const QStringList names = QDir::fromNativeSeparators(path).split(u'/', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (units(name) > NameLimit)
-            return u"the name \"%1...\" is longer than the system allows"_s.arg(name.left(40));
+            return Words::tr("the name \"%1...\" is longer than the system allows").arg(name.left(40));
     }
     return {};
 }
@@ -46,12 +55,14 @@ QString CheckOutputFolder(const QString& outputPath)
 {
     const QFileInfo folder(QFileInfo(outputPath).absolutePath());
     if (!folder.exists())
-        return u"the output folder \"%1\" does not exist"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+        return Words::tr("the output folder \"%1\" does not exist")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
-        return u"the output folder \"%1\" is not a folder"_s.arg(QDir::toNativeSeparators(folder.filePath()));
+        return Words::tr("the output folder \"%1\" is not a folder")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return u"the output folder \"%1\" cannot be written"_s.arg(
-            QDir::toNativeSeparators(folder.filePath()));
+        return Words::tr("the output folder \"%1\" cannot be written")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
     return {};
 }
 
@@ -68,12 +79,13 @@ QString CheckWindowsNames(const QString& path, PathStyle style)
         if (name == u"."_s || name == u".."_s || (name.size() == 2 && name.at(1) == u':'))
             continue;
         if (name.endsWith(u'.') || name.endsWith(u' '))
-            return u"the name \"%1\" ends in a dot or a blank, which Windows drops from names"_s.arg(name);
+            return Words::tr("the name \"%1\" ends in a dot or a blank, which Windows drops from names")
+                .arg(name);
         QString device = name.section(u'.', 0, 0);
         while (device.endsWith(u' '))
             device.chop(1);
         if (devices.contains(device, Qt::CaseInsensitive))
-            return u"Windows keeps the name \"%1\" for a device, so no file can have it"_s.arg(name);
+            return Words::tr("Windows keeps the name \"%1\" for a device, so no file can have it").arg(name);
     }
     return {};
 }

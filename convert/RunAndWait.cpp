@@ -2,6 +2,7 @@
 
 #include "sys/Failure.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +12,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(RunAndWait)
+};
+} // namespace
 
 namespace {
 
@@ -35,9 +43,9 @@ std::optional<RunOutcome> checkStartable(const QString& program)
 {
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())
-        return failedStart(errors::FileNotFound, u"File not found: %1"_s.arg(program));
+        return failedStart(errors::FileNotFound, Words::tr("File not found: %1").arg(program));
     if (info.isDir() || !info.isExecutable())
-        return failedStart(errors::PermissionDenied, u"Permission denied: %1"_s.arg(program));
+        return failedStart(errors::PermissionDenied, Words::tr("Permission denied: %1").arg(program));
     return std::nullopt;
 }
 

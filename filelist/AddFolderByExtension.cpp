@@ -4,9 +4,18 @@
 #include "sys/Failure.h"
 #include "sys/FolderPicker.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(AddFolderByExtension)
+};
+} // namespace
 
 void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListModel& list, QWidget* owner,
                           const Trap::Report& report, const FolderScanHooks& hooks, PathStyle style)
@@ -14,9 +23,10 @@ void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListMod
     Trap trap(report, u"KORVA11/7/2013.Form1.PushButton3_Click"_s);
     QString extension;
     trap.assign(100, extension, [&] {
-        return desktop.promptText(u"Enter file extension to load:\r\r"
-                                  "(* for all files, txt for all txt files, doc for all doc files, etc.)"_s,
-                                  QString(), u"wav"_s);
+        return desktop.promptText(
+            Words::tr("Enter file extension to load:\r\r"
+                      "(* for all files, txt for all txt files, doc for all doc files, etc.)"),
+            QString(), u"wav"_s);
     });
     if (trap.test(102, [&] { return extension.isEmpty(); }))
         return;
@@ -24,7 +34,7 @@ void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListMod
               [&] { settings.WriteSetting(TonquillAppKey, TonquillSection, u"Extension"_s, extension); });
     QString folder;
     trap.assign(106, folder,
-                [&] { return BrowseForFolder(desktop, owner, u"Please select folder to add:"_s); });
+                [&] { return BrowseForFolder(desktop, owner, Words::tr("Please select folder to add:")); });
     if (trap.test(108, [&] { return folder.isEmpty(); }))
         return;
 

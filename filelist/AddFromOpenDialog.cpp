@@ -2,9 +2,18 @@
 
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(AddFromOpenDialog)
+};
+} // namespace
 
 void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListModel& list,
                             const Trap::Report& report, PathStyle style)
@@ -13,9 +22,10 @@ void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListMode
     trap.step(104, [&] { dialog.FileName = QString(); });
     trap.step(106,
               [&] { dialog.Flags = OFN_READONLY | OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_LONGNAMES; });
-    trap.step(108,
-              [&] { dialog.DialogTitle = u"Add File(s) - Hold Ctrl or Shift to select multiple files"_s; });
-    trap.step(110, [&] { dialog.Filter = u"Wav Files (*.wav)|*.wav|"_s; });
+    trap.step(108, [&] {
+        dialog.DialogTitle = Words::tr("Add File(s) - Hold Ctrl or Shift to select multiple files");
+    });
+    trap.step(110, [&] { dialog.Filter = Words::tr("Wav Files (*.wav)") + u"|*.wav|"_s; });
     trap.step(112, [&] { dialog.ShowOpen(desktop); });
     if (trap.test(114, [&] { return dialog.FileName.isEmpty(); }))
         return;

@@ -3,12 +3,20 @@
 #include "filelist/FolderScan.h"
 #include "sys/PathHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(AddSampleFiles)
+};
+} // namespace
 
 void AddSampleFiles(Desktop& desktop, FileListModel& list, const QString& applicationDir,
                     const Trap::Report& report, PathStyle style)
@@ -28,8 +36,8 @@ void AddSampleFiles(Desktop& desktop, FileListModel& list, const QString& applic
     MessageAnswer answer = MessageAnswer::No;
     trap.assign(106, answer, [&] {
         return desktop.showMessage(
-            u"Would you like this software to open the folder where these sample files "
-            "are stored (so that you can view them before working with them)?"_s,
+            Words::tr("Would you like this software to open the folder where these sample files "
+                      "are stored (so that you can view them before working with them)?"),
             u"Tonquill"_s, MessageButtons::YesNo, MessageIcon::None);
     });
     if (answer != MessageAnswer::Yes)

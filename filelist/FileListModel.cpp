@@ -2,15 +2,24 @@
 
 #include "sys/Failure.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
 
 namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FileListModel)
+};
+} // namespace
+
+namespace {
 void checkPosition(int position, int count)
 {
     if (position < 1 || position > count)
-        throw Failure(errors::SubscriptOutOfRange, u"Index out of bounds"_s);
+        throw Failure(errors::SubscriptOutOfRange, Words::tr("Index out of bounds"));
 }
 } // namespace
 

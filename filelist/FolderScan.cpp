@@ -2,9 +2,18 @@
 
 #include "sys/Failure.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(FolderScan)
+};
+} // namespace
 
 FolderScan::FolderScan(ScanProblems& problems, std::function<void()> yield, PathStyle style)
     : m_yield(std::move(yield))
@@ -83,9 +92,9 @@ QStringList FolderScan::ListFiles(QString folder, const QString& pattern)
         ListDirectory(listed, pattern, EntryKind::Files, HiddenEntries::Include, m_yield);
     if (!listing.error.isEmpty()) {
         m_problems.addUnreadable(listed, listing.error);
-        throw Failure(
-            errors::PathFileAccess,
-            u"Path/File access error: the folder \"%1\" cannot be read (%2)"_s.arg(listed, listing.error));
+        throw Failure(errors::PathFileAccess,
+                      Words::tr("Path/File access error: the folder \"%1\" cannot be read (%2)")
+                          .arg(listed, listing.error));
     }
     if (listing.undecodable > 0)
         m_problems.addUndecodable(listed, listing.undecodable);

@@ -1,10 +1,18 @@
 #include "filelist/ScanProblems.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(ScanProblems)
+};
+} // namespace
 
 namespace {
 
@@ -16,7 +24,7 @@ QString firstTen(const QStringList& items)
     for (qsizetype i = 0; i < qMin(items.size(), NamedAtMost); ++i)
         text += u'\n' + items.at(i);
     if (items.size() > NamedAtMost)
-        text += u"\nand %1 more"_s.arg(items.size() - NamedAtMost);
+        text += u'\n' + Words::tr("and %n more", nullptr, int(items.size() - NamedAtMost));
     return text;
 }
 
@@ -45,14 +53,16 @@ void ScanProblems::addUndecodable(const QString& folder, int count)
 
 QString ScanProblems::describeUnreadable() const
 {
-    return u"%1 folder(s) could not be read, so their files were not added:"_s.arg(m_unreadable.size()) +
+    return Words::tr("%n folder(s) could not be read, so their files were not added:", nullptr,
+                     int(m_unreadable.size())) +
            firstTen(m_unreadable);
 }
 
 QString ScanProblems::describeUndecodable() const
 {
-    return u"%1 file or folder name(s) are not valid UTF-8 text and cannot be shown or converted "
-           "faithfully, so they were skipped, in:"_s.arg(m_undecodable) +
+    return Words::tr("%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted "
+                     "faithfully, so they were skipped, in:",
+                     nullptr, m_undecodable) +
            firstTen(m_undecodableFolders);
 }
 

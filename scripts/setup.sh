@@ -1,7 +1,8 @@
 # Shared by ./run and ./test: install what is missing, then configure and build.
 # Sourced, not run.
 
-TONQUILL_PACKAGES=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libtag1-dev lame fonts-liberation)
+TONQUILL_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev libtag1-dev lame
+    fonts-liberation)
 
 tonquill_install_missing() {
     local missing=()

@@ -118,8 +118,8 @@ fs::path folderPath(const QString& folder)
 std::error_code listingError(const fs::path& folder, DWORD code)
 {
     const DWORD attributes = GetFileAttributesW(folder.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES && (code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND ||
-                                                  code == ERROR_INVALID_NAME))
+    if (attributes == INVALID_FILE_ATTRIBUTES &&
+        (code == ERROR_PATH_NOT_FOUND || code == ERROR_FILE_NOT_FOUND || code == ERROR_INVALID_NAME))
         return std::make_error_code(std::errc::no_such_file_or_directory);
     if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
         return std::make_error_code(std::errc::not_a_directory);
@@ -290,20 +290,21 @@ DirectoryListing ListDirectory(const QString& folder, const QString& pattern, En
     const Wildcard wildcard(pattern);
 
     qsizetype seen = 0;
-    const std::error_code error = visitEntries(folder, [&](NativeName raw, bool isHidden, const auto& isOfKind) {
-        if (yield && ++seen % NamesPerYield == 0)
-            yield();
-        if (hidden == HiddenEntries::Exclude && isHidden)
-            return;
-        const DecodedName name = decodeName(raw);
-        if (!wildcard.matches(name.text) || !isOfKind(kind))
-            return;
-        if (!name.faithful) {
-            ++listing.undecodable;
-            return;
-        }
-        listing.names += name.text;
-    });
+    const std::error_code error =
+        visitEntries(folder, [&](NativeName raw, bool isHidden, const auto& isOfKind) {
+            if (yield && ++seen % NamesPerYield == 0)
+                yield();
+            if (hidden == HiddenEntries::Exclude && isHidden)
+                return;
+            const DecodedName name = decodeName(raw);
+            if (!wildcard.matches(name.text) || !isOfKind(kind))
+                return;
+            if (!name.faithful) {
+                ++listing.undecodable;
+                return;
+            }
+            listing.names += name.text;
+        });
     if (error)
         listing.error = QString::fromStdString(error.message());
     SortLikeFileManager(listing.names, yield);
@@ -315,8 +316,9 @@ FolderIdentity IdentifyFolder(const QString& folder)
 #if defined(Q_OS_WIN)
     // The volume and the file index, links and junctions followed: Windows'
     // device and inode.
-    HANDLE handle = CreateFileW(folderPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE handle =
+        CreateFileW(folderPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return {};
     BY_HANDLE_FILE_INFORMATION info{};

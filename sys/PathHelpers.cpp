@@ -2,6 +2,7 @@
 
 #include "sys/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(PathHelpers)
+};
+} // namespace
 
 namespace {
 constexpr qsizetype ShellPathBufferLength = 512;
@@ -35,7 +43,7 @@ QString DesktopFolderFromLookup(const QString& lookup, PathStyle style)
     const qsizetype nul = lookup.lastIndexOf(QChar(u'\0'));
     if (nul < 0)
         throw Failure(errors::InvalidArgument,
-                      u"Invalid procedure call or argument: the desktop folder is unknown"_s);
+                      Words::tr("Invalid procedure call or argument: the desktop folder is unknown"));
     return lookup.left(nul) + Separator(style);
 }
 
@@ -58,9 +66,9 @@ QString StripExtension(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot < 0)
-        throw Failure(
-            errors::InvalidArgument,
-            u"Invalid procedure call or argument: \"%1\" has no \".\" before an extension"_s.arg(path));
+        throw Failure(errors::InvalidArgument,
+                      Words::tr("Invalid procedure call or argument: \"%1\" has no \".\" before an extension")
+                          .arg(path));
     return path.left(dot);
 }
 
@@ -90,8 +98,8 @@ QString ExtendedLengthPath(const QString& path, PathStyle style)
     const auto cleaned = [](const QString& rest) {
         return QDir::cleanPath(QString(rest).replace(u'\\', u'/')).replace(u'/', u'\\');
     };
-    const bool driveAbsolute = native.size() >= 3 && native.at(0).isLetter() && native.at(1) == u':' &&
-                               native.at(2) == u'\\';
+    const bool driveAbsolute =
+        native.size() >= 3 && native.at(0).isLetter() && native.at(1) == u':' && native.at(2) == u'\\';
     if (driveAbsolute)
         return u"\\\\?\\"_s + native.left(2) + cleaned(native.mid(2));
     if (native.startsWith(u"\\\\"_s)) // \\server\share\...

@@ -1,5 +1,6 @@
 #include "sys/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -8,6 +9,13 @@
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// The words this file shows the user, in the user's language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+};
+} // namespace
 
 SettingsStore::SettingsStore(QString configFolder, Desktop& desktop)
     : m_folder(std::move(configFolder))
@@ -79,8 +87,9 @@ std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
         // The registry keeps typed values and cannot be damaged as a file can.
         auto settings = std::make_unique<QSettings>(path, QSettings::NativeFormat);
         if (settings->status() == QSettings::AccessError)
-            reportOnce(u"Tonquill cannot read its settings in \"%1\".\n\n"
-                       "It goes on with its default settings."_s.arg(path));
+            reportOnce(Words::tr("Tonquill cannot read its settings in \"%1\".\n\n"
+                                 "It goes on with its default settings.")
+                           .arg(path));
         return settings;
     }
     auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
@@ -96,14 +105,17 @@ std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
             QFile::remove(path);
             settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         }
-        reportOnce(u"Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
-                   "Tonquill goes on with what it could read%2."_s.arg(
-                       QDir::toNativeSeparators(path),
-                       copied ? u"; the damaged file was kept as \"%1\""_s.arg(QDir::toNativeSeparators(kept))
-                              : QString()));
+        reportOnce(
+            Words::tr("Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
+                      "Tonquill goes on with what it could read%2.")
+                .arg(QDir::toNativeSeparators(path), copied
+                                                         ? Words::tr("; the damaged file was kept as \"%1\"")
+                                                               .arg(QDir::toNativeSeparators(kept))
+                                                         : QString()));
     } else if (settings->status() == QSettings::AccessError) {
-        reportOnce(u"Tonquill cannot read its settings file \"%1\".\n\n"
-                   "It goes on with its default settings."_s.arg(QDir::toNativeSeparators(path)));
+        reportOnce(Words::tr("Tonquill cannot read its settings file \"%1\".\n\n"
+                             "It goes on with its default settings.")
+                       .arg(QDir::toNativeSeparators(path)));
     }
     return settings;
 }
@@ -136,9 +148,9 @@ void SettingsStore::WriteSetting(const QString& appKey, const QString& section, 
     settings->endGroup();
     settings->sync();
     if (settings->status() == QSettings::AccessError)
-        reportOnce(u"Tonquill cannot save its settings to \"%1\".\n\n"
-                   "It goes on working, but changes will not be remembered after it is closed."_s.arg(
-                       QDir::toNativeSeparators(filePath(appKey))));
+        reportOnce(Words::tr("Tonquill cannot save its settings to \"%1\".\n\n"
+                             "It goes on working, but changes will not be remembered after it is closed.")
+                       .arg(QDir::toNativeSeparators(filePath(appKey))));
 }
 
 } // namespace tonquill

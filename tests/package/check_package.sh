@@ -30,13 +30,22 @@ done
 [ "$(ls "$root/$app/Samples" | wc -l)" -ge 4 ] || fail "the package has fewer than four sample recordings"
 ls "$root/$app/Splash/"*.png > /dev/null 2>&1 || fail "the package has no splash picture"
 [ ! -e "$root/$app/development-run" ] || fail "the package marks itself as a development run"
+for language in de fr es it pt_BR pl ru ja zh_CN; do
+    [ -s "$root/$app/translations/tonquill_$language.qm" ] || fail "the package has no words in $language"
+done
+grep -q '^Comment\[ja\]=WAV' "$root/usr/share/applications/org.marlowick.Tonquill.desktop" ||
+    fail "the desktop entry has no Japanese comment"
+grep -q '<summary xml:lang="de">' "$root/usr/share/metainfo/org.marlowick.Tonquill.metainfo.xml" ||
+    fail "the metainfo has no German summary"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in lame libqt6widgets6 fonts-liberation; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tonquill ] || fail "the package is not called tonquill"
-[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+for recommended in qt6-wayland qt6-translations-l10n fonts-noto-cjk; do
+    [[ $(dpkg-deb -f "$deb" Recommends) == *$recommended* ]] || fail "Recommends lacks $recommended"
+done
 # A build names a home page only when one was configured.
 home=$(sed -n 's/^TONQUILL_HOME_PAGE:STRING=//p' CMakeCache.txt)
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$home" ] || fail "the package's home page is not the configured \"$home\""

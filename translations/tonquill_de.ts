@@ -1,0 +1,517 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Dateiendung der zu ladenden Dateien:<byte value="xd"/><byte value="xd"/>(* für alle Dateien, txt für alle txt-Dateien, doc für alle doc-Dateien usw.)</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>Bitte den hinzuzufügenden Ordner wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>Datei(en) hinzufügen – für mehrere Dateien Strg oder Umschalt gedrückt halten</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>WAV-Dateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Soll der Ordner mit den Beispieldateien geöffnet werden, damit Sie sie ansehen können, bevor Sie mit ihnen arbeiten?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>Der MP3-Encoder „%1“ wurde nicht gefunden, daher wurde nichts umgewandelt.
+
+Tonquill hat hier gesucht:
+%2
+
+Installieren Sie das Paket „lame“ oder legen Sie den Encoder neben Tonquill und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>Der Umwandlungshelfer „%1“ von Tonquill fehlt in %2, daher wurde nichts umgewandelt.
+
+Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>ihr Pfad enthält keinen „.“, daher ließ sich kein MP3-Name bilden</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>nach dem Fehler in Zeile %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Keine Dateien hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>durch den Fehler in Zeile 120 abgebrochen</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>ihre MP3-Datei würde die Datei selbst ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>und %n weitere, unter „Details einblenden“</numerusform>
+            <numerusform>und %n weitere, unter „Details einblenden“</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>1 Datei wurde unter einem anderen Namen geschrieben, weil das Ziellaufwerk ihren Namen nicht aufnehmen kann:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil das Ziellaufwerk ihren Namen nicht aufnehmen kann:</numerusform>
+            <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil das Ziellaufwerk ihre Namen nicht aufnehmen kann:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>Nicht umgewandelt (1 von 1 Datei):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>Nicht umgewandelt (%1 von %n Datei):</numerusform>
+            <numerusform>Nicht umgewandelt (%1 von %n Dateien):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>WAV-zu-MP3-Konverter</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>WAV-Aufnahmen stapelweise in MP3-Dateien umwandeln</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>„%1“ im Zielordner ist ein Ordner und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>„%1“ im Zielordner ist ein FIFO und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>„%1“ im Zielordner ist ein Socket und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>„%1“ im Zielordner ist ein Gerät und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>„%1“ im Zielordner ist eine Spezialdatei und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>in den Zielordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>die MP3-Datei konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>der Encoder ist mit dem Exit-Code %1 gescheitert</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>der Encoder ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>der Encoder konnte nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>der Encoder ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>der Encoder hat keine MP3-Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>der Encoder hat vor dem Ende der Datei aufgehört</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>das Ziellaufwerk kann den Namen „%1“ nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>der Name „%1“ ist zu lang für das Ziellaufwerk</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>die frühere Datei „%1“ konnte nicht beiseitegelegt werden (%2) und wurde daher nicht angerührt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>„%1“ wird gerade von einer anderen Umwandlung geschrieben</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>Titel, Interpret und weitere Angaben konnten nicht in die MP3-Datei geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 ist schreibgeschützt und blieb daher, wie sie war</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>Titel, Interpret und weitere Angaben kamen nicht vollständig beim Umwandlungshelfer an, daher wurde nichts umgewandelt</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>die MP3-Datei konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>der Umwandlungshelfer von Tonquill konnte nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>die Umwandlung wurde beendet, bevor sie fertig war</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>der Encoder läuft noch weiter</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>der Umwandlungshelfer von Tonquill ist mit dem Exit-Code %1 gescheitert</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>der Umwandlungshelfer von Tonquill ist gescheitert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>die Ordner in PATH (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>in %1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Bitte senden Sie ein Bildschirmfoto dieser Meldung an %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Anwendungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>Pfad-/Dateizugriffsfehler: Der Ordner „%1“ kann nicht gelesen werden (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>ihr Audio ist im Format %1 gespeichert, das der Encoder nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>ihr Audio ist als %1 (Format %2) auf eine Weise gespeichert, die der Encoder nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>ihr Audio ist als %1 (Format %2) gespeichert, das der Encoder nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>ihr Kopf verschweigt, in welchem Format ihr Audio gespeichert ist, daher kann der Encoder sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>ihr Audio ist in einem erweiterbaren Format gespeichert, das der Encoder nicht lesen kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>sie hat %n Kanal; eine MP3-Datei fasst einen oder zwei</numerusform>
+            <numerusform>sie hat %n Kanäle; eine MP3-Datei fasst einen oder zwei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>ihre Samples sind %n Bit breit, was der Encoder nicht lesen kann</numerusform>
+            <numerusform>ihre Samples sind %n Bit breit, was der Encoder nicht lesen kann</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>sie ist keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>ihr WAV-Kopf ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>sie enthält kein Audio</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>ihr Kopf wurde nie fertig geschrieben (die Aufnahme wurde nicht ordnungsgemäß beendet)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>ihr Pfad ist länger, als das System erlaubt (%n Zeichen)</numerusform>
+            <numerusform>ihr Pfad ist länger, als das System erlaubt (%n Zeichen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>der Name „%1…“ ist länger, als das System erlaubt</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>der Zielordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>der Zielordner „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>in den Zielordner „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>der Name „%1“ endet auf einen Punkt oder ein Leerzeichen, die Windows aus Namen entfernt</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>Windows reserviert den Namen „%1“ für ein Gerät, daher kann ihn keine Datei tragen</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Bitte einen Ordner wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument: Der Desktop-Ordner ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument: „%1“ hat keinen „.“ vor einer Dateiendung</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>Zugriff verweigert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden, daher wurden seine Dateien nicht hinzugefügt:</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden, daher wurden ihre Dateien nicht hinzugefügt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n Datei- oder Ordnername ist kein gültiger UTF-8-Text und lässt sich nicht originalgetreu anzeigen oder umwandeln; er wurde übersprungen, in:</numerusform>
+            <numerusform>%n Datei- oder Ordnernamen sind kein gültiger UTF-8-Text und lassen sich nicht originalgetreu anzeigen oder umwandeln; sie wurden übersprungen, in:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill kann seine Einstellungen in „%1“ nicht lesen.
+
+Es arbeitet mit seinen Standardeinstellungen weiter.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>Die Einstellungsdatei „%1“ von Tonquill ist beschädigt und konnte nicht vollständig gelesen werden.
+
+Tonquill arbeitet mit dem weiter, was es lesen konnte%2.</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation>; die beschädigte Datei wurde als „%1“ aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill kann seine Einstellungsdatei „%1“ nicht lesen.
+
+Es arbeitet mit seinen Standardeinstellungen weiter.</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>Tonquill kann seine Einstellungen nicht in „%1“ speichern.
+
+Es arbeitet weiter, aber Änderungen gehen nach dem Schließen verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>Dateien hierher ziehen und ablegen. Ein Doppelklick auf einen Eintrag entfernt ihn. Den Balken nach rechts aus dem Fenster ziehen, um die vollständigen Namen zu sehen.</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>WAV-Datei(en)</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Fortschritt der Umwandlung</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>Ergebnisse in diesem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>WAV-Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>Alle WAVs eines Ordners</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>Umwandlung starten</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Beispieldateien laden</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> WAV-Datei(en)</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>Beim nächsten Start nicht zeigen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,508 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>読み込むファイルの拡張子を入力してください:<byte value="xd"/><byte value="xd"/>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>追加するフォルダーを選択してください:</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>ファイルの追加 - 複数選択するには Ctrl または Shift を押したままにします</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>WAV ファイル (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>サンプル ファイルが保存されているフォルダーを開きますか？（作業の前に内容を確認できます）</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>MP3 エンコーダー「%1」が見つからないため、何も変換されませんでした。
+
+Tonquill が探した場所:
+%2
+
+「lame」パッケージをインストールするか、エンコーダーを Tonquill と同じ場所に置いてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>Tonquill のエンコード補助プログラム「%1」が %2 にないため、何も変換されませんでした。
+
+Tonquill を再インストールしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>パスに「.」がないため、MP3 の名前を作れませんでした</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>%1 行目のエラーのため省略されました</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>ファイルが追加されていません。</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>120 行目のエラーで中止されました</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>MP3 が元のファイル自体を置き換えてしまいます</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>ほか %n 件 (「詳細を表示」で確認できます)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>出力先のドライブで名前を使えないため、1 個のファイルを別の名前で書き込みました:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>出力先のドライブで名前を使えないため、%n 個のファイルを別の名前で書き込みました:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>1 個中 1 個のファイルを変換できませんでした:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>%n 個中 %1 個のファイルを変換できませんでした:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>WAV から MP3 への変換ツール</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>WAV の録音をまとめて MP3 ファイルに変換します</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>出力先フォルダーの「%1」はフォルダーなので、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>出力先フォルダーの「%1」はFIFOなので、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>出力先フォルダーの「%1」はソケットなので、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>出力先フォルダーの「%1」はデバイスなので、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>出力先フォルダーの「%1」は特殊ファイルなので、そのままにしました</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>出力先フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>MP3 ファイルを作成できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>エンコーダーが終了コード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>エンコーダーが失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>エンコーダーを起動できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>エンコーダーがクラッシュしました</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>エンコーダーが MP3 ファイルを書き込みませんでした</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>エンコーダーがファイルの終わりより前で止まりました</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>出力先のドライブでは「%1」という名前を使えません</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>「%1」という名前は出力先のドライブには長すぎます</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>以前の「%1」を退避できなかったため (%2)、そのままにしました</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>「%1」は現在ほかの変換で書き込み中です</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>タイトル、アーティストなどのタグを MP3 ファイルに書き込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 は読み取り専用のため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>タイトル、アーティストなどのタグがエンコード補助プログラムに完全に届かなかったため、何も変換されませんでした</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>MP3 ファイルをディスクに書き込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>Tonquill のエンコード補助プログラムを起動できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>エンコードが終わる前に止められました</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>エンコーダーは実行したままになっています</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>Tonquill のエンコード補助プログラムが終了コード %1 で失敗しました</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>Tonquill のエンコード補助プログラムが失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>PATH のフォルダー (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>%1 の %2 行目</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>このメッセージのスクリーンショットを %1 までメールでお送りください</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>アプリケーション エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>インデックスが範囲外です</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>パスまたはファイルのアクセス エラー: フォルダー「%1」を読み取れません (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>音声が形式 %1 で保存されており、エンコーダーでは読み取れません</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>音声が %1 (形式 %2) として、エンコーダーでは読み取れない方法で保存されています</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>音声が %1 (形式 %2) で保存されており、エンコーダーでは読み取れません</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>ヘッダーに音声の保存形式が書かれていないため、エンコーダーでは読み取れません</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>音声が拡張形式で保存されており、エンコーダーでは読み取れません</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>チャンネルが %n 個あります。MP3 に入るのは 1 個か 2 個です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>サンプルの幅が %n ビットあり、エンコーダーでは読み取れません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み取れません (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>WAV ファイルではありません</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>WAV ヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>音声が入っていません</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>ヘッダーが最後まで書き込まれていません (録音が正しく終了されませんでした)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>パスがシステムの上限より長くなっています (%n 文字)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>「%1…」という名前はシステムの上限より長くなっています</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>出力先フォルダー「%1」が存在しません</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>出力先フォルダー「%1」はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>出力先フォルダー「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>「%1」という名前は末尾がピリオドか空白で、Windows は名前からそれを取り除いてしまいます</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>Windows は「%1」という名前をデバイス用に予約しているため、ファイルには使えません</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>フォルダーを選択してください:</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>プロシージャの呼び出し、または引数が不正です: デスクトップ フォルダーが不明です</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>プロシージャの呼び出し、または引数が不正です: 「%1」には拡張子の前の「.」がありません</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>ファイルが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>アクセスが拒否されました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>%n 個のフォルダーを読み取れなかったため、その中のファイルは追加されませんでした:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n 個のファイル名またはフォルダー名が有効な UTF-8 テキストではなく、正しく表示も変換もできないため、スキップしました。場所:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill は「%1」の設定を読み取れません。
+
+既定の設定で動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>Tonquill の設定ファイル「%1」は壊れていて、すべては読み取れませんでした。
+
+Tonquill は読み取れた内容で動作を続けます%2。</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation> (壊れたファイルは「%1」として保存しました)</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill は設定ファイル「%1」を読み取れません。
+
+既定の設定で動作を続けます。</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>Tonquill は設定を「%1」に保存できません。
+
+動作は続けますが、変更内容は終了後に失われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると削除されます。区切り線をウィンドウの外まで右へドラッグすると、完全な名前が表示されます。</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>WAV ファイル</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>変換の進行状況</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>結果の保存先フォルダー</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>WAV ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>フォルダー内の WAV を追加</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>変換を開始</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>サンプルを読み込む</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> WAV ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>次回起動時に表示しない</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Rozszerzenie plików do wczytania:<byte value="xd"/><byte value="xd"/>(* — wszystkie pliki, txt — wszystkie pliki txt, doc — wszystkie pliki doc itd.)</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>Wybierz folder do dodania:</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>Dodaj pliki – przytrzymaj Ctrl lub Shift, aby wybrać kilka</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>Pliki WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Czy otworzyć folder z plikami przykładowymi (aby je obejrzeć przed rozpoczęciem pracy)?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>Nie znaleziono kodera MP3 „%1”, więc nic nie zostało przekonwertowane.
+
+Tonquill szukał go tutaj:
+%2
+
+Zainstaluj pakiet „lame” albo umieść koder obok programu Tonquill i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>Brakuje pomocnika kodowania Tonquill „%1” w %2, więc nic nie zostało przekonwertowane.
+
+Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>jego ścieżka nie zawiera „.”, więc nie można było utworzyć nazwy MP3</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>pominięty po błędzie w wierszu %1</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Nie dodano żadnych plików.</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>przerwany przez błąd w wierszu 120</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>jego plik MP3 zastąpiłby sam plik</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
+            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
+            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>1 plik zapisano pod inną nazwą, ponieważ dysk docelowy nie przyjmuje jego nazwy:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>%n plik zapisano pod inną nazwą, ponieważ dysk docelowy nie przyjmuje jego nazwy:</numerusform>
+            <numerusform>%n pliki zapisano pod innymi nazwami, ponieważ dysk docelowy nie przyjmuje ich nazw:</numerusform>
+            <numerusform>%n plików zapisano pod innymi nazwami, ponieważ dysk docelowy nie przyjmuje ich nazw:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>Nie udało się przekonwertować 1 z 1 pliku:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>Nie udało się przekonwertować %1 z %n pliku:</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików:</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Gotowe.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>Konwerter WAV do MP3</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>Zamieniaj całe serie nagrań WAV na pliki MP3</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>„%1” w folderze docelowym jest folderem, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>„%1” w folderze docelowym jest kolejką FIFO, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>„%1” w folderze docelowym jest gniazdem, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>„%1” w folderze docelowym jest urządzeniem, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>„%1” w folderze docelowym jest plikiem specjalnym, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>nie można zapisywać w folderze docelowym</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>nie udało się utworzyć pliku MP3 (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>koder zawiódł z kodem wyjścia %1</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>koder zawiódł: %1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>nie udało się uruchomić kodera (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>koder uległ awarii</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>koder nie zapisał pliku MP3</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>koder zatrzymał się przed końcem pliku</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>dysk docelowy nie przyjmuje nazwy „%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>nazwa „%1” jest za długa dla dysku docelowego</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>wcześniejszego pliku „%1” nie udało się odłożyć na bok (%2), więc pozostał nietknięty</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>„%1” jest właśnie zapisywany przez inną konwersję</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>nie udało się zapisać tytułu, wykonawcy i innych znaczników w pliku MP3 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 jest tylko do odczytu, więc pozostawiono go bez zmian</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>tytuł, wykonawca i inne znaczniki nie dotarły w całości do pomocnika kodowania, więc nic nie zostało przekonwertowane</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>nie udało się zapisać pliku MP3 na dysku (%1)</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>nie udało się uruchomić pomocnika kodowania Tonquill (%1)</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>kodowanie zostało przerwane, zanim mogło się zakończyć</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>koder pozostawiono uruchomiony</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>pomocnik kodowania Tonquill zawiódł z kodem wyjścia %1</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>pomocnik kodowania Tonquill zawiódł: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>foldery z PATH (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>w %1 w wierszu %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Wyślij zrzut ekranu tego komunikatu na adres %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Błąd aplikacji</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indeks poza zakresem</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>Błąd dostępu do ścieżki lub pliku: nie można odczytać folderu „%1” (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>jego dźwięk jest zapisany w formacie %1, którego koder nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>jego dźwięk jest zapisany jako %1 (format %2) w sposób, którego koder nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>jego dźwięk jest zapisany jako %1 (format %2), którego koder nie potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>jego nagłówek nie podaje, w jakim formacie zapisano dźwięk, więc koder nie może go odczytać</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>jego dźwięk jest zapisany w rozszerzalnym formacie, którego koder nie potrafi odczytać</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>ma %n kanał; plik MP3 mieści jeden lub dwa</numerusform>
+            <numerusform>ma %n kanały; plik MP3 mieści jeden lub dwa</numerusform>
+            <numerusform>ma %n kanałów; plik MP3 mieści jeden lub dwa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>jego próbki mają %n bit szerokości, czego koder nie potrafi odczytać</numerusform>
+            <numerusform>jego próbki mają %n bity szerokości, czego koder nie potrafi odczytać</numerusform>
+            <numerusform>jego próbki mają %n bitów szerokości, czego koder nie potrafi odczytać</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>nie można go odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>to nie jest plik WAV</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>jego nagłówek WAV jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>nie zawiera dźwięku</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>jego nagłówek nigdy nie został dokończony (nagranie nie zostało poprawnie zamknięte)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>jego ścieżka jest dłuższa, niż pozwala system (%n znak)</numerusform>
+            <numerusform>jego ścieżka jest dłuższa, niż pozwala system (%n znaki)</numerusform>
+            <numerusform>jego ścieżka jest dłuższa, niż pozwala system (%n znaków)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>nazwa „%1…” jest dłuższa, niż pozwala system</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>folder docelowy „%1” nie istnieje</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>folder docelowy „%1” nie jest folderem</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>nie można zapisywać w folderze docelowym „%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>nazwa „%1” kończy się kropką lub spacją, które Windows usuwa z nazw</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>Windows rezerwuje nazwę „%1” dla urządzenia, więc żaden plik nie może jej mieć</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Wybierz folder:</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>Nieprawidłowe wywołanie procedury lub argument: folder pulpitu jest nieznany</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>Nieprawidłowe wywołanie procedury lub argument: „%1” nie ma „.” przed rozszerzeniem</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Nie znaleziono pliku: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>Odmowa dostępu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n folderu, więc jego pliki nie zostały dodane:</numerusform>
+            <numerusform>Nie udało się odczytać %n folderów, więc ich pliki nie zostały dodane:</numerusform>
+            <numerusform>Nie udało się odczytać %n folderów, więc ich pliki nie zostały dodane:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n nazwa pliku lub folderu nie jest poprawnym tekstem UTF-8 i nie da się jej wiernie wyświetlić ani przekonwertować, więc została pominięta, w:</numerusform>
+            <numerusform>%n nazwy plików lub folderów nie są poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc zostały pominięte, w:</numerusform>
+            <numerusform>%n nazw plików lub folderów nie jest poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc zostały pominięte, w:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill nie może odczytać swoich ustawień w „%1”.
+
+Działa dalej z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>Plik ustawień programu Tonquill „%1” jest uszkodzony i nie dało się go odczytać w całości.
+
+Tonquill działa dalej z tym, co udało się odczytać%2.</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation>; uszkodzony plik zachowano jako „%1”</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill nie może odczytać swojego pliku ustawień „%1”.
+
+Działa dalej z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>Tonquill nie może zapisać swoich ustawień w „%1”.
+
+Działa dalej, ale zmiany nie zostaną zapamiętane po jego zamknięciu.</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>Przeciągnij i upuść pliki tutaj. Dwukrotne kliknięcie elementu usuwa go. Przeciągnij pasek w prawo, poza okno, aby zobaczyć pełne nazwy.</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>Pliki WAV</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Postęp konwersji</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>Zapisz wyniki w tym folderze</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>Dodaj pliki WAV</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>Dodaj WAV z folderu</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>Rozpocznij konwersję</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Wczytaj przykłady</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> Pliki WAV</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>Nie pokazuj przy kolejnym starcie</translation>
+    </message>
+</context>
+</TS>

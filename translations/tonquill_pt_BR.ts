@@ -1,0 +1,517 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Extensão dos arquivos a carregar:<byte value="xd"/><byte value="xd"/>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>Selecione a pasta a adicionar:</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>Adicionar arquivos – mantenha Ctrl ou Shift pressionado para escolher vários</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>Arquivos WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Deseja abrir a pasta onde estão esses arquivos de exemplo (para vê-los antes de trabalhar com eles)?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>O codificador MP3 “%1” não foi encontrado, então nada foi convertido.
+
+O Tonquill procurou por ele aqui:
+%2
+
+Instale o pacote “lame” ou coloque o codificador ao lado do Tonquill e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>O auxiliar de codificação do Tonquill “%1” não está em %2, então nada foi convertido.
+
+Reinstale o Tonquill e tente novamente.</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>seu caminho não tem “.”, então não foi possível formar um nome de MP3</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>ignorado após o erro na linha %1</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Nenhum arquivo adicionado.</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>interrompido pelo erro na linha 120</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>seu MP3 substituiria o próprio arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
+            <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>1 arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>%n arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</numerusform>
+            <numerusform>%n arquivos foram gravados com outros nomes, porque a unidade de destino não aceita os nomes deles:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>Não foi possível converter 1 de 1 arquivo:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>Não foi possível converter %1 de %n arquivo:</numerusform>
+            <numerusform>Não foi possível converter %1 de %n arquivos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>Conversor de WAV para MP3</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>Converter lotes de gravações WAV em arquivos MP3</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>“%1” na pasta de destino é uma pasta, então não foi mexido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>“%1” na pasta de destino é um FIFO, então não foi mexido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>“%1” na pasta de destino é um soquete, então não foi mexido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>“%1” na pasta de destino é um dispositivo, então não foi mexido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>“%1” na pasta de destino é um arquivo especial, então não foi mexido</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>não é possível gravar na pasta de destino</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>não foi possível criar o arquivo MP3 (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>o codificador falhou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>o codificador falhou: %1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>não foi possível iniciar o codificador (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>o codificador travou</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>o codificador não gravou nenhum arquivo MP3</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>o codificador parou antes do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>a unidade de destino não aceita o nome “%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>o nome “%1” é longo demais para a unidade de destino</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>o “%1” anterior não pôde ser posto de lado (%2), então não foi mexido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>“%1” está sendo gravado por outra conversão neste momento</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>não foi possível gravar o título, o artista e as outras etiquetas no arquivo MP3 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 é somente leitura, então foi deixado como estava</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>o título, o artista e as outras etiquetas não chegaram inteiros ao auxiliar de codificação, então nada foi convertido</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>não foi possível gravar o arquivo MP3 no disco (%1)</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>não foi possível iniciar o auxiliar de codificação do Tonquill (%1)</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>a codificação foi interrompida antes de terminar</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>o codificador foi deixado em execução</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>o auxiliar de codificação do Tonquill falhou com o código de saída %1</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>o auxiliar de codificação do Tonquill falhou: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>as pastas do PATH (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>em %1 na linha %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Envie uma captura de tela desta mensagem para %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Erro do aplicativo</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Índice fora dos limites</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>Erro de acesso ao caminho ou arquivo: não é possível ler a pasta “%1” (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>seu áudio está armazenado no formato %1, que o codificador não consegue ler</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>seu áudio está armazenado como %1 (formato %2) de um jeito que o codificador não consegue ler</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>seu áudio está armazenado como %1 (formato %2), que o codificador não consegue ler</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>seu cabeçalho não diz em que formato o áudio está armazenado, então o codificador não consegue lê-lo</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>seu áudio está armazenado em um formato extensível que o codificador não consegue ler</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>tem %n canal; um MP3 comporta um ou dois</numerusform>
+            <numerusform>tem %n canais; um MP3 comporta um ou dois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>suas amostras têm %n bit, o que o codificador não consegue ler</numerusform>
+            <numerusform>suas amostras têm %n bits, o que o codificador não consegue ler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>não é um arquivo WAV</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>seu cabeçalho WAV está danificado</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>não contém áudio</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>seu cabeçalho nunca foi concluído (a gravação não foi fechada corretamente)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>seu caminho é mais longo do que o sistema permite (%n caractere)</numerusform>
+            <numerusform>seu caminho é mais longo do que o sistema permite (%n caracteres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>o nome “%1…” é mais longo do que o sistema permite</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>a pasta de destino “%1” não existe</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>a pasta de destino “%1” não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>não é possível gravar na pasta de destino “%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>o nome “%1” termina em ponto ou espaço, que o Windows remove dos nomes</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>O Windows reserva o nome “%1” para um dispositivo, então nenhum arquivo pode tê-lo</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Selecione uma pasta:</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>Chamada de procedimento ou argumento inválido: a pasta da área de trabalho é desconhecida</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>Chamada de procedimento ou argumento inválido: “%1” não tem “.” antes de uma extensão</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>Permissão negada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>Não foi possível ler %n pasta, então os arquivos dela não foram adicionados:</numerusform>
+            <numerusform>Não foi possível ler %n pastas, então os arquivos delas não foram adicionados:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n nome de arquivo ou pasta não é texto UTF-8 válido e não pode ser exibido nem convertido fielmente, então foi ignorado, em:</numerusform>
+            <numerusform>%n nomes de arquivo ou pasta não são texto UTF-8 válido e não podem ser exibidos nem convertidos fielmente, então foram ignorados, em:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>O Tonquill não consegue ler suas configurações em “%1”.
+
+Ele continua com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>O arquivo de configurações do Tonquill “%1” está danificado e não pôde ser lido por completo.
+
+O Tonquill continua com o que conseguiu ler%2.</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation>; o arquivo danificado foi mantido como “%1”</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>O Tonquill não consegue ler seu arquivo de configurações “%1”.
+
+Ele continua com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>O Tonquill não consegue salvar suas configurações em “%1”.
+
+Ele continua funcionando, mas as alterações não serão lembradas depois que for fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>Arraste e solte arquivos aqui. Clique duas vezes em um item para removê-lo. Arraste a barra para a direita, para fora da janela, para ver os nomes completos.</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>Arquivo(s) WAV</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Progresso da conversão</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>Salvar os resultados nesta pasta</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Escolher a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>Adicionar arquivos WAV</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>Adicionar WAV de pasta</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>Iniciar a conversão</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Carregar os exemplos</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> Arquivo(s) WAV</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>Não mostrar na próxima vez</translation>
+    </message>
+</context>
+</TS>

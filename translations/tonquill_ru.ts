@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Расширение загружаемых файлов:<byte value="xd"/><byte value="xd"/>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>Выберите папку, которую нужно добавить:</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>Добавить файлы — удерживайте Ctrl или Shift, чтобы выбрать несколько</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>Файлы WAV (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Открыть папку с файлами-примерами, чтобы посмотреть их перед работой?</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>Кодировщик MP3 «%1» не найден, поэтому ничего не преобразовано.
+
+Tonquill искал его здесь:
+%2
+
+Установите пакет «lame» или поместите кодировщик рядом с Tonquill и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>В %2 нет вспомогательной программы кодирования Tonquill «%1», поэтому ничего не преобразовано.
+
+Переустановите Tonquill и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>в его пути нет «.», поэтому имя MP3 составить не удалось</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>пропущен после ошибки в строке %1</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Файлы не добавлены.</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>остановлен ошибкой в строке 120</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>его MP3 заменил бы сам файл</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>1 файл записан под другим именем, так как целевой диск не допускает его имя:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>%n файл записан под другим именем, так как целевой диск не допускает его имя:</numerusform>
+            <numerusform>%n файла записаны под другими именами, так как целевой диск не допускает их имена:</numerusform>
+            <numerusform>%n файлов записаны под другими именами, так как целевой диск не допускает их имена:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>Не удалось преобразовать 1 из 1 файла:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>Не удалось преобразовать %1 из %n файла:</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов:</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>Конвертер WAV в MP3</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>Пакетное преобразование записей WAV в файлы MP3</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>«%1» в папке результатов является папкой, поэтому его не трогали</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>«%1» в папке результатов является FIFO, поэтому его не трогали</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>«%1» в папке результатов является сокетом, поэтому его не трогали</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>«%1» в папке результатов является устройством, поэтому его не трогали</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>«%1» в папке результатов является специальным файлом, поэтому его не трогали</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>в папку результатов нельзя записывать</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>не удалось создать файл MP3 (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>кодировщик завершился с ошибкой, код выхода %1</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>ошибка кодировщика: %1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>не удалось запустить кодировщик (%1)</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>кодировщик аварийно завершился</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>кодировщик не записал файл MP3</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>кодировщик остановился, не дойдя до конца файла</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>целевой диск не допускает имя «%1»</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>имя «%1» слишком длинное для целевого диска</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>прежний «%1» не удалось отложить в сторону (%2), поэтому он остался нетронутым</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>«%1» прямо сейчас записывается другим преобразованием</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>не удалось записать в файл MP3 название, исполнителя и другие теги (%1)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 доступен только для чтения, поэтому оставлен как есть</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>название, исполнитель и другие теги не дошли целиком до вспомогательной программы кодирования, поэтому ничего не преобразовано</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>не удалось записать файл MP3 на диск (%1)</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>не удалось запустить вспомогательную программу кодирования Tonquill (%1)</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>кодирование было остановлено, не успев завершиться</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>кодировщик оставлен работающим</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>вспомогательная программа кодирования Tonquill завершилась с ошибкой, код выхода %1</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>ошибка вспомогательной программы кодирования Tonquill: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>папки из PATH (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>в %1, строка %2</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>Отправьте снимок экрана с этим сообщением по адресу %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Ошибка приложения</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Индекс вне допустимого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>Ошибка доступа к пути или файлу: не удаётся прочитать папку «%1» (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>его звук записан в формате %1, который кодировщик прочитать не может</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>его звук записан как %1 (формат %2) так, что кодировщик не может его прочитать</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>его звук записан как %1 (формат %2), а его кодировщик прочитать не может</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>в его заголовке не указано, в каком формате записан звук, поэтому кодировщик не может его прочитать</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>его звук записан в расширяемом формате, который кодировщик прочитать не может</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>в нём %n канал, а MP3 вмещает один или два</numerusform>
+            <numerusform>в нём %n канала, а MP3 вмещает один или два</numerusform>
+            <numerusform>в нём %n каналов, а MP3 вмещает один или два</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
+            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
+            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>это не файл WAV</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>его заголовок WAV повреждён</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>в нём нет звука</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>его заголовок так и не был дописан (запись не была правильно завершена)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>его путь длиннее, чем допускает система (%n символ)</numerusform>
+            <numerusform>его путь длиннее, чем допускает система (%n символа)</numerusform>
+            <numerusform>его путь длиннее, чем допускает система (%n символов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>имя «%1…» длиннее, чем допускает система</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>папка результатов «%1» не существует</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>папка результатов «%1» не является папкой</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>в папку результатов «%1» нельзя записывать</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>имя «%1» оканчивается точкой или пробелом, которые Windows удаляет из имён</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>Windows резервирует имя «%1» для устройства, поэтому ни один файл не может его носить</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Выберите папку:</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>Недопустимый вызов процедуры или аргумент: папка рабочего стола неизвестна</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>Недопустимый вызов процедуры или аргумент: в «%1» нет «.» перед расширением</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>Доступ запрещён: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n папку, поэтому её файлы не добавлены:</numerusform>
+            <numerusform>Не удалось прочитать %n папки, поэтому их файлы не добавлены:</numerusform>
+            <numerusform>Не удалось прочитать %n папок, поэтому их файлы не добавлены:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n имя файла или папки не является допустимым текстом UTF-8 и не может быть точно показано или преобразовано, поэтому оно пропущено, в:</numerusform>
+            <numerusform>%n имени файлов или папок не являются допустимым текстом UTF-8 и не могут быть точно показаны или преобразованы, поэтому они пропущены, в:</numerusform>
+            <numerusform>%n имён файлов или папок не являются допустимым текстом UTF-8 и не могут быть точно показаны или преобразованы, поэтому они пропущены, в:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill не может прочитать свои настройки в «%1».
+
+Он продолжит работу с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>Файл настроек Tonquill «%1» повреждён и прочитан не полностью.
+
+Tonquill продолжит работу с тем, что удалось прочитать%2.</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation>; повреждённый файл сохранён как «%1»</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill не может прочитать свой файл настроек «%1».
+
+Он продолжит работу с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>Tonquill не может сохранить свои настройки в «%1».
+
+Он продолжит работу, но изменения не сохранятся после закрытия.</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>Перетащите файлы сюда. Двойной щелчок по элементу удаляет его. Перетащите разделитель вправо за пределы окна, чтобы увидеть полные имена.</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>Файлы WAV</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>Ход преобразования</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>Сохранять результаты в эту папку</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Выбрать папку для результатов</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>Добавить файлы WAV</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>Добавить WAV из папки</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>Начать преобразование</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Загрузить примеры</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> Файлы WAV</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>Не показывать при запуске</translation>
+    </message>
+</context>
+</TS>

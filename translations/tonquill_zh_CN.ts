@@ -1,0 +1,508 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AddFolderByExtension</name>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>请输入要载入的文件扩展名：<byte value="xd"/><byte value="xd"/>（* 表示所有文件，txt 表示所有 txt 文件，doc 表示所有 doc 文件，依此类推）</translation>
+    </message>
+    <message>
+        <source>Please select folder to add:</source>
+        <translation>请选择要添加的文件夹：</translation>
+    </message>
+</context>
+<context>
+    <name>AddFromOpenDialog</name>
+    <message>
+        <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
+        <translation>添加文件 - 按住 Ctrl 或 Shift 可选择多个文件</translation>
+    </message>
+    <message>
+        <source>Wav Files (*.wav)</source>
+        <translation>WAV 文件 (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>AddSampleFiles</name>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>是否打开存放这些示例文件的文件夹（以便在使用前查看它们）？</translation>
+    </message>
+</context>
+<context>
+    <name>BatchConversion</name>
+    <message>
+        <source>The MP3 encoder &quot;%1&quot; was not found, so nothing was converted.
+
+Tonquill looked for it here:
+%2
+
+Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <translation>找不到 MP3 编码器“%1”，因此没有转换任何文件。
+
+Tonquill 在以下位置查找过：
+%2
+
+请安装“lame”软件包，或将编码器放在 Tonquill 旁边，然后重试。</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
+
+Reinstall Tonquill and try again.</source>
+        <translation>%2 中缺少 Tonquill 的编码辅助程序“%1”，因此没有转换任何文件。
+
+请重新安装 Tonquill，然后重试。</translation>
+    </message>
+    <message>
+        <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <translation>其路径中没有“.”，因此无法生成 MP3 文件名</translation>
+    </message>
+    <message>
+        <source>skipped after the error at line %1</source>
+        <translation>因第 %1 行出错而跳过</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>尚未添加任何文件。</translation>
+    </message>
+    <message>
+        <source>stopped by the error at line 120</source>
+        <translation>因第 120 行出错而停止</translation>
+    </message>
+    <message>
+        <source>its MP3 would replace the file itself</source>
+        <translation>其 MP3 会替换文件本身</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message numerus="yes">
+        <source>and %n more, listed under Show Details</source>
+        <translation>
+            <numerusform>另有 %n 项，请见“显示详情”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <translation>由于输出驱动器无法使用其名称，1 个文件以其他名称写入：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <translation>
+            <numerusform>由于输出驱动器无法使用其名称，%n 个文件以其他名称写入：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 of 1 file could not be converted:</source>
+        <translation>1 个文件中有 1 个无法转换：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files could not be converted:</source>
+        <translation>
+            <numerusform>%n 个文件中有 %1 个无法转换：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>完成。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>WAV to MP3 Converter</source>
+        <translation>WAV 转 MP3 转换器</translation>
+    </message>
+    <message>
+        <source>Turn batches of WAV recordings into MP3 files</source>
+        <translation>将成批的 WAV 录音转换为 MP3 文件</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderFailure</name>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <translation>输出文件夹中的“%1”是文件夹，因此未作改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <translation>输出文件夹中的“%1”是FIFO，因此未作改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <translation>输出文件夹中的“%1”是套接字，因此未作改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <translation>输出文件夹中的“%1”是设备，因此未作改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <translation>输出文件夹中的“%1”是特殊文件，因此未作改动</translation>
+    </message>
+    <message>
+        <source>the output folder cannot be written</source>
+        <translation>无法写入输出文件夹</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be created (%1)</source>
+        <translation>无法创建 MP3 文件（%1）</translation>
+    </message>
+    <message>
+        <source>the encoder failed with exit code %1</source>
+        <translation>编码器失败，退出代码为 %1</translation>
+    </message>
+    <message>
+        <source>the encoder failed: %1</source>
+        <translation>编码器失败：%1</translation>
+    </message>
+    <message>
+        <source>the encoder could not be started (%1)</source>
+        <translation>无法启动编码器（%1）</translation>
+    </message>
+    <message>
+        <source>the encoder crashed</source>
+        <translation>编码器崩溃了</translation>
+    </message>
+    <message>
+        <source>the encoder wrote no MP3 file</source>
+        <translation>编码器未写入 MP3 文件</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the file</source>
+        <translation>编码器在文件结束前停止了</translation>
+    </message>
+    <message>
+        <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <translation>输出驱动器无法使用名称“%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <translation>名称“%1”对于输出驱动器来说过长</translation>
+    </message>
+    <message>
+        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
+        <translation>无法将之前的“%1”移到一旁（%2），因此未作改动</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another conversion right now</source>
+        <translation>“%1”正在被另一个转换写入</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <translation>无法将标题、艺术家等标签写入 MP3 文件（%1）</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it is</source>
+        <translation>%1 为只读，因此保持原样</translation>
+    </message>
+    <message>
+        <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <translation>标题、艺术家等标签未能完整传给编码辅助程序，因此没有进行任何转换</translation>
+    </message>
+    <message>
+        <source>the MP3 file could not be written to the disk (%1)</source>
+        <translation>无法将 MP3 文件写入磁盘（%1）</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <translation>无法启动 Tonquill 的编码辅助程序（%1）</translation>
+    </message>
+    <message>
+        <source>the encode was stopped before it could end</source>
+        <translation>编码在完成前被停止了</translation>
+    </message>
+    <message>
+        <source>the encoder was left running</source>
+        <translation>编码器仍在运行</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <translation>Tonquill 的编码辅助程序失败，退出代码为 %1</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s encode helper failed: %1</source>
+        <translation>Tonquill 的编码辅助程序失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderLocator</name>
+    <message>
+        <source>the folders on PATH (%1)</source>
+        <translation>PATH 中的文件夹（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>in %1 at line %2</source>
+        <translation>位于 %1 第 %2 行</translation>
+    </message>
+    <message>
+        <source>Please email screenshot of this message to %1</source>
+        <translation>请将此消息的屏幕截图通过电子邮件发送至 %1</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>应用程序错误</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>索引超出范围</translation>
+    </message>
+</context>
+<context>
+    <name>FolderScan</name>
+    <message>
+        <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <translation>路径/文件访问错误：无法读取文件夹“%1”（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>InputCheck</name>
+    <message>
+        <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <translation>其音频以格式 %1 存储，编码器无法读取</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <translation>其音频以 %1（格式 %2）存储，但存储方式编码器无法读取</translation>
+    </message>
+    <message>
+        <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <translation>其音频以 %1（格式 %2）存储，编码器无法读取</translation>
+    </message>
+    <message>
+        <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <translation>其文件头未说明音频的存储格式，因此编码器无法读取</translation>
+    </message>
+    <message>
+        <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <translation>其音频以编码器无法读取的可扩展格式存储</translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n channels; an MP3 holds one or two</source>
+        <translation>
+            <numerusform>它有 %n 个声道；MP3 只能容纳一个或两个声道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <translation>
+            <numerusform>其采样宽度为 %n 位，编码器无法读取</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>它不是 WAV 文件</translation>
+    </message>
+    <message>
+        <source>its WAV header is damaged</source>
+        <translation>其 WAV 文件头已损坏</translation>
+    </message>
+    <message>
+        <source>it holds no audio</source>
+        <translation>其中没有音频</translation>
+    </message>
+    <message>
+        <source>its header was never completed (the recording was not closed properly)</source>
+        <translation>其文件头从未写完整（录音未正常结束）</translation>
+    </message>
+</context>
+<context>
+    <name>OutputChecks</name>
+    <message numerus="yes">
+        <source>its path is longer than the system allows (%n characters)</source>
+        <translation>
+            <numerusform>其路径超出了系统允许的长度（%n 个字符）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <translation>名称“%1…”超出了系统允许的长度</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>输出文件夹“%1”不存在</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is not a folder</source>
+        <translation>输出文件夹“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; cannot be written</source>
+        <translation>无法写入输出文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <translation>名称“%1”以句点或空格结尾，Windows 会从名称中去掉它</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <translation>Windows 将名称“%1”保留给设备，因此任何文件都不能使用它</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFolder</name>
+    <message>
+        <source>Please select folder:</source>
+        <translation>请选择文件夹：</translation>
+    </message>
+</context>
+<context>
+    <name>PathHelpers</name>
+    <message>
+        <source>Invalid procedure call or argument: the desktop folder is unknown</source>
+        <translation>无效的过程调用或参数：桌面文件夹未知</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <translation>无效的过程调用或参数：“%1”在扩展名之前没有“.”</translation>
+    </message>
+</context>
+<context>
+    <name>RunAndWait</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>找不到文件：%1</translation>
+    </message>
+    <message>
+        <source>Permission denied: %1</source>
+        <translation>权限被拒绝：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ScanProblems</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read, so their files were not added:</source>
+        <translation>
+            <numerusform>无法读取 %n 个文件夹，因此未添加其中的文件：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <translation>
+            <numerusform>%n 个文件或文件夹名称不是有效的 UTF-8 文本，无法如实显示或转换，因此已跳过，位于：</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Tonquill cannot read its settings in &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill 无法读取“%1”中的设置。
+
+它将使用默认设置继续运行。</translation>
+    </message>
+    <message>
+        <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
+
+Tonquill goes on with what it could read%2.</source>
+        <translation>Tonquill 的设置文件“%1”已损坏，无法完整读取。
+
+Tonquill 将使用已读取的内容继续运行%2。</translation>
+    </message>
+    <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <translation>（已将损坏的文件保留为“%1”）</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot read its settings file &quot;%1&quot;.
+
+It goes on with its default settings.</source>
+        <translation>Tonquill 无法读取其设置文件“%1”。
+
+它将使用默认设置继续运行。</translation>
+    </message>
+    <message>
+        <source>Tonquill cannot save its settings to &quot;%1&quot;.
+
+It goes on working, but changes will not be remembered after it is closed.</source>
+        <translation>Tonquill 无法将设置保存到“%1”。
+
+它会继续运行，但关闭后不会记住所做的更改。</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Form1</name>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
+        <translation>将文件拖放到此处。双击某一项即可将其删除。将分隔条向右拖出窗口即可查看完整名称。</translation>
+    </message>
+    <message>
+        <source>WAV File(s)</source>
+        <translation>WAV 文件</translation>
+    </message>
+    <message>
+        <source>Conversion progress</source>
+        <translation>转换进度</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>将结果保存到此文件夹</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>Add WAV File(s)</source>
+        <translation>添加 WAV 文件</translation>
+    </message>
+    <message>
+        <source>Add All WAV File(s) In Folder</source>
+        <translation>添加文件夹中的所有 WAV</translation>
+    </message>
+    <message>
+        <source>Start Converting</source>
+        <translation>开始转换</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>载入示例文件</translation>
+    </message>
+    <message>
+        <source> WAV File(s)</source>
+        <translation> WAV 文件</translation>
+    </message>
+</context>
+<context>
+    <name>tonquill::Splash</name>
+    <message>
+        <source>Hide this at next startup</source>
+        <translation>下次启动时不再显示</translation>
+    </message>
+</context>
+</TS>
