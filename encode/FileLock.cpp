@@ -36,6 +36,16 @@ bool identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
     return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info);
 }
 
+bool seekToEnd(int descriptor)
+{
+    return _lseeki64(descriptor, 0, SEEK_END) >= 0;
+}
+
+long long writeSome(int descriptor, const char* bytes, std::size_t count)
+{
+    return _write(descriptor, bytes, count > (1u << 30) ? (1u << 30) : static_cast<unsigned>(count));
+}
+
 } // namespace
 
 FileLock::~FileLock()
@@ -60,21 +70,6 @@ FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 bool FileLock::IsHeldElsewhere(const std::filesystem::path&)
 {
     return false;
-}
-
-std::error_code FileLock::write(const char* bytes, std::size_t count)
-{
-    errno = 0;
-    _lseeki64(m_descriptor, 0, SEEK_END);
-    while (count > 0) {
-        const int chunk = count > (1u << 30) ? (1 << 30) : static_cast<int>(count);
-        const int written = _write(m_descriptor, bytes, chunk);
-        if (written <= 0)
-            return lastError();
-        bytes += written;
-        count -= std::size_t(written);
-    }
-    return {};
 }
 
 long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
@@ -114,6 +109,20 @@ int openForLocking(const std::filesystem::path& path)
     return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
+bool seekToEnd(int descriptor)
+{
+    return ::lseek(descriptor, 0, SEEK_END) >= 0;
+}
+
+long long writeSome(int descriptor, const char* bytes, std::size_t count)
+{
+    ssize_t written = 0;
+    do
+        written = ::write(descriptor, bytes, count);
+    while (written < 0 && errno == EINTR);
+    return written;
+}
+
 } // namespace
 
 FileLock::~FileLock()
@@ -151,23 +160,6 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
     return held;
 }
 
-std::error_code FileLock::write(const char* bytes, std::size_t count)
-{
-    errno = 0;
-    if (::lseek(m_descriptor, 0, SEEK_END) < 0)
-        return lastError();
-    while (count > 0) {
-        const ssize_t written = ::write(m_descriptor, bytes, count);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return lastError();
-        bytes += written;
-        count -= std::size_t(written);
-    }
-    return {};
-}
-
 long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
 {
     ssize_t got = 0;
@@ -192,6 +184,21 @@ bool FileLock::isAt(const std::filesystem::path& path) const
 }
 
 #endif
+
+std::error_code FileLock::write(const char* bytes, std::size_t count)
+{
+    errno = 0;
+    if (!seekToEnd(m_descriptor))
+        return lastError();
+    while (count > 0) {
+        const long long written = writeSome(m_descriptor, bytes, count);
+        if (written <= 0)
+            return lastError();
+        bytes += written;
+        count -= std::size_t(written);
+    }
+    return {};
+}
 
 FileLock::FileLock(FileLock&& other) noexcept
     : m_descriptor(std::exchange(other.m_descriptor, -1))

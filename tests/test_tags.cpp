@@ -4,8 +4,10 @@
 #include "convert/InputCheck.h"
 #include "encode/EarlierOutput.h"
 #include "encode/EncodeGuard.h"
+#include "encode/SoundLength.h"
 #include "encode/TagInFront.h"
 #include "support/EncoderFolder.h"
+#include "support/RecordedWavs.h"
 #include "support/ScriptedDesktop.h"
 #include "support/SystemObjects.h"
 #include "support/TestMain.h"
@@ -193,6 +195,32 @@ private Q_SLOTS:
             if (text && std::any_of(value.begin(), value.end(), [](wchar_t c) { return c >= 0x80; }))
                 QCOMPARE(int(text->textEncoding()), int(TagLib::String::UTF16));
         }
+    }
+
+    // Every kind of WAV that passes the check reaches this build's own
+    // encoder and comes out whole: Debian's lame here, lame.exe (with its
+    // own libsndfile) under Wine. What is refused never reaches it.
+    void everyRecordingThatPassesBecomesAWholeMp3_data()
+    {
+        QTest::addColumn<QString>("wav");
+        QTest::addColumn<QString>("refusal");
+        for (const RecordedWav& recorded : RecordedWavs())
+            QTest::newRow(recorded.name) << RecordedWavPath(recorded) << recorded.refusal;
+    }
+
+    void everyRecordingThatPassesBecomesAWholeMp3()
+    {
+        QFETCH(QString, wav);
+        QFETCH(QString, refusal);
+        TaggedRun run;
+        const QString mp3 = run.convert(wav);
+        if (!refusal.isEmpty()) {
+            QVERIFY(!QFile::exists(mp3));
+            QVERIFY(run.desktop.messageTexts().join(QString()).contains(refusal));
+            return;
+        }
+        QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
+        QVERIFY(IsComplete(ToFilesystemPath(wav), ToFilesystemPath(mp3)));
     }
 
     // A deep music folder, past 260 characters, with the real encoder: it
