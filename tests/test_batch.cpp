@@ -682,32 +682,6 @@ private Q_SLOTS:
         QVERIFY(MarkReadOnly(mp3, false));
     }
 
-    // Deep music folders (artist, album, disc, long titles) pass the 260
-    // characters Windows programs once stopped at: the system and the
-    // encoder are handed the extended-length form, the user sees the other.
-    void anOutputPathOf300CharactersConverts()
-    {
-        Batch batch;
-        const QString input = batch.add(u"song.wav"_s);
-        QString deep = QDir::toNativeSeparators(batch.out.path());
-        while (deep.size() + 9 < 300)
-            deep += Separator(NativePathStyle) + u"a rather long folder name"_s;
-        QVERIFY(QDir().mkpath(deep));
-        batch.folder = deep + Separator(NativePathStyle);
-        const QString mp3 = batch.folder + u"song.mp3"_s;
-        QVERIFY(mp3.size() >= 300);
-        writeFile(mp3, "the earlier MP3");
-        batch.run();
-        QCOMPARE(batch.lastMessage(), u"Done."_s);
-        QCOMPARE(batch.encoderRuns(),
-                 (QList<QStringList>{{u"-h"_s, handed(input), handed(batch.written(u"song.mp3"_s))}}));
-        if (NativePathStyle == PathStyle::Windows)
-            QVERIFY(batch.encoderRuns().first().at(2).startsWith(u"\\\\?\\"_s));
-        const QByteArray written = readAll(mp3);
-        QVERIFY(written.startsWith("ID3\x03") && written.contains("Take of song.wav"));
-        QCOMPARE(entriesOf(batch.folder), QStringList{u"song.mp3"_s});
-    }
-
     void quittingDuringARunStartsNoFurtherEncoder()
     {
         Batch batch;

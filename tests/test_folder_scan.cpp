@@ -152,7 +152,7 @@ private Q_SLOTS:
             QSKIP("POSIX has no drive letters");
         const TestDrive drive("TONQUILL_TEST_DRIVE");
         if (drive.root().isEmpty() || !QFileInfo(drive.root()).isDir())
-            QSKIP("no drive letter could be given to a folder here");
+            QSKIP("no drive letter was mapped for this test");
         for (const QString& file : {u"a.wav"_s, u"b.wav"_s, u"sub/c.wav"_s, u"sub/d.wav"_s}) {
             QDir().mkpath(QFileInfo(drive.root() + file).absolutePath());
             QVERIFY(QFile(drive.root() + file).open(QIODevice::WriteOnly));

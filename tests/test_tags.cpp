@@ -223,8 +223,9 @@ private Q_SLOTS:
         QVERIFY(IsComplete(ToFilesystemPath(wav), ToFilesystemPath(mp3)));
     }
 
-    // A deep music folder, past 260 characters, with the real encoder: it
-    // takes the extended-length paths it is handed, whole.
+    // A deep music folder, past 260 characters (artist, album, disc, long
+    // titles), with the real encoder, tagged, over an earlier MP3: the system
+    // and the encoder take the extended-length paths they are handed, whole.
     void theRealEncoderWritesIntoAFolderPast260Characters()
     {
         TaggedRun run;
@@ -233,10 +234,12 @@ private Q_SLOTS:
             deep += QDir::separator() + u"a rather long folder name"_s;
         QVERIFY(QDir().mkpath(deep));
         run.folder = deep + QDir::separator();
+        writeFile(run.folder + u"ffmpeg-info.mp3"_s, "the earlier MP3");
         const QString mp3 = run.convert(TagData + u"ffmpeg-info.wav"_s);
         QCOMPARE(run.desktop.messageTexts(), QStringList{u"Done."_s});
         QVERIFY(mp3.size() >= 300);
-        QVERIFY(readAll(mp3).startsWith("ID3"));
+        QVERIFY(readAll(mp3).startsWith("ID3") && readAll(mp3).contains("Morning Song"));
+        QCOMPARE(QDir(deep).entryList(QDir::Files | QDir::Hidden), QStringList{u"ffmpeg-info.mp3"_s});
     }
 
     // The tag comes over the helper's standard input, no file in between: it

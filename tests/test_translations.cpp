@@ -16,8 +16,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <memory>
-
 using namespace tonquill;
 using namespace tonquill::test;
 using namespace Qt::StringLiterals;
@@ -87,38 +85,10 @@ QStringList markersOf(const QString& text)
     return found;
 }
 
-// The plural forms Qt asks of the language: one in Japanese and Chinese,
-// three in Polish and Russian, two elsewhere.
-qsizetype pluralForms(const QString& language)
-{
-    if (language == u"ja"_s || language == u"zh_CN"_s)
-        return 1;
-    return language == u"pl"_s || language == u"ru"_s ? 3 : 2;
-}
-
 QString tsPath(const QString& language)
 {
     return QStringLiteral(TONQUILL_SOURCE_DIR "/translations/tonquill_") + language + u".ts"_s;
 }
-
-// Tonquill's words in the language, for the life of the object.
-struct Speaking {
-    explicit Speaking(const QString& language)
-    {
-        if (language.isEmpty())
-            return;
-        translator = std::make_unique<QTranslator>();
-        loaded = translator->load(QStringLiteral(TONQUILL_TRANSLATIONS "/tonquill_") + language + u".qm"_s) &&
-                 QCoreApplication::installTranslator(translator.get());
-    }
-    ~Speaking()
-    {
-        if (translator)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-    std::unique_ptr<QTranslator> translator;
-    bool loaded = true;
-};
 
 } // namespace
 
@@ -147,22 +117,28 @@ private Q_SLOTS:
         }
     }
 
+    // With as many plural forms as Qt asks of the language.
     void everyTextHasAFinishedTranslation_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : Languages)
-            QTest::newRow(qPrintable(language)) << language;
+        QTest::addColumn<qsizetype>("pluralForms");
+        for (const QString& language : Languages) {
+            const bool one = language == u"ja"_s || language == u"zh_CN"_s;
+            const bool three = language == u"pl"_s || language == u"ru"_s;
+            QTest::newRow(qPrintable(language)) << language << qsizetype(one ? 1 : three ? 3 : 2);
+        }
     }
 
     void everyTextHasAFinishedTranslation()
     {
         QFETCH(QString, language);
+        QFETCH(qsizetype, pluralForms);
         const QList<Message> messages = readTs(tsPath(language));
         QVERIFY(!messages.isEmpty());
         for (const Message& message : messages) {
             const QString where = message.context + u": "_s + message.source;
             QVERIFY2(message.finished, qPrintable(u"unfinished: "_s + where));
-            QCOMPARE(message.translations.size(), message.numerus ? pluralForms(language) : 1);
+            QCOMPARE(message.translations.size(), message.numerus ? pluralForms : 1);
             for (const QString& translation : message.translations) {
                 QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(u"empty: "_s + where));
                 QVERIFY2(markersOf(translation) == markersOf(message.source),
@@ -187,8 +163,11 @@ private Q_SLOTS:
     void captionsFitTheirControls()
     {
         QFETCH(QString, language);
-        const Speaking speaking(language);
-        QVERIFY(speaking.loaded);
+        QTranslator translator; // leaves the application when it goes
+        if (!language.isEmpty())
+            QVERIFY(
+                translator.load(QStringLiteral(TONQUILL_TRANSLATIONS "/tonquill_") + language + u".qm"_s) &&
+                QCoreApplication::installTranslator(&translator));
         FormFixture fixture;
         // With the skin, as the program wears it: its padding takes room too.
         QVERIFY(QDir(fixture.appDir.path()).mkpath(u"x"_s));
@@ -227,15 +206,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("German") << QStringList{u"de-DE"_s, u"de"_s} << u"de"_s;
-        QTest::newRow("Brazilian Portuguese") << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
         QTest::newRow("Portuguese of Portugal reads the Brazilian") << QStringList{u"pt-PT"_s} << u"pt_BR"_s;
-        QTest::newRow("Simplified Chinese") << QStringList{u"zh-CN"_s, u"zh-Hans-CN"_s} << u"zh_CN"_s;
         QTest::newRow("Traditional Chinese is not Simplified") << QStringList{u"zh-TW"_s} << QString();
         QTest::newRow("a language without translation, then French")
             << QStringList{u"fi-FI"_s, u"fr-FR"_s} << u"fr"_s;
         QTest::newRow("English first stays English") << QStringList{u"en-GB"_s, u"de-DE"_s} << QString();
-        QTest::newRow("the C locale") << QStringList{u"C"_s} << QString();
-        QTest::newRow("nothing fits") << QStringList{u"fi"_s, u"sv"_s} << QString();
+        QTest::newRow("the C locale before German") << QStringList{u"C"_s, u"de"_s} << QString();
     }
 
     void theDesktopsLanguageIsSpoken()

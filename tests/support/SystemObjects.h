@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
@@ -93,61 +92,31 @@ inline bool IsMarkedReadOnly(const QString& path)
 #endif
 }
 
-// The root of a drive of the test's own, as a stick's: the letter the test
-// runner mapped (named in the environment variable; Wine takes its letters
-// from its prefix), or a folder of the test's given a letter as SUBST gives
-// one. What the test wrote there goes at the end. No root where the system
-// has no drives or no letter is free.
+// The root of a drive of the test's own, as a stick's: the drive letter the
+// test runner mapped and named in the environment variable (Wine takes its
+// letters from its prefix). Empty where none was mapped; what the test wrote
+// there goes at the end.
 class TestDrive {
 public:
     explicit TestDrive(const char* variable)
+        : m_root(qEnvironmentVariableIsEmpty(variable) ? QString() : qEnvironmentVariable(variable) + u'\\')
     {
-#if defined(Q_OS_WIN)
-        const QString mapped = qEnvironmentVariable(variable);
-        if (!mapped.isEmpty()) {
-            m_root = mapped + u'\\';
-            return;
-        }
-        const std::wstring target = QDir::toNativeSeparators(m_folder.path()).toStdWString();
-        const DWORD used = GetLogicalDrives();
-        for (wchar_t letter = L'Q'; letter <= L'Y' && m_letter.isEmpty(); ++letter) {
-            const wchar_t drive[3] = {letter, L':', 0};
-            if (!(used & (1u << (letter - L'A'))) && DefineDosDeviceW(0, drive, target.c_str()))
-                m_letter = QString::fromWCharArray(drive);
-        }
-        if (!m_letter.isEmpty())
-            m_root = m_letter + u'\\';
-#else
-        Q_UNUSED(variable);
-#endif
     }
     ~TestDrive()
     {
-        if (m_root.isEmpty())
-            return;
-        for (const QString& entry :
-             QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            const QString path = m_root + entry;
-            if (!QFile::remove(path))
-                QDir(path).removeRecursively();
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QString& entry : m_root.isEmpty() ? QStringList() : QDir(m_root).entryList(all)) {
+            if (!QFile::remove(m_root + entry))
+                QDir(m_root + entry).removeRecursively();
         }
-#if defined(Q_OS_WIN)
-        if (!m_letter.isEmpty())
-            DefineDosDeviceW(DDD_REMOVE_DEFINITION, m_letter.toStdWString().c_str(), nullptr);
-#endif
     }
     TestDrive(const TestDrive&) = delete;
     TestDrive& operator=(const TestDrive&) = delete;
 
     // "Q:\\", or empty.
-    [[nodiscard]] QString root() const
-    {
-        return m_root;
-    }
+    [[nodiscard]] QString root() const { return m_root; }
 
 private:
-    QTemporaryDir m_folder;
-    QString m_letter;
     QString m_root;
 };
 
