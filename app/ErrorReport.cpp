@@ -7,6 +7,7 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(ErrorReport)

@@ -17,13 +17,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(BatchConversion)
 };
-} // namespace
-
-namespace {
 
 QString missingEncoderMessage(const EncoderLookup& lookup)
 {

@@ -11,13 +11,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(EncoderLocator)
 };
-} // namespace
-
-namespace {
 
 bool isProgram(const QString& path)
 {

@@ -16,13 +16,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(InputCheck)
 };
-} // namespace
-
-namespace {
 
 namespace tags {
 constexpr std::uint16_t Pcm = 0x0001, MsAdpcm = 0x0002, Float = 0x0003, ALaw = 0x0006, MuLaw = 0x0007,

@@ -14,13 +14,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(OutputChecks)
 };
-} // namespace
-
-namespace {
 constexpr qsizetype NameLimit = 255;
 #if defined(Q_OS_WIN)
 constexpr qsizetype PathLimit = 32767;

@@ -14,13 +14,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(RunAndWait)
 };
-} // namespace
-
-namespace {
 
 // The helper's verdict line and the end of what the encoder printed before it.
 constexpr qsizetype OutputTailBytes = 8192;

@@ -68,6 +68,14 @@ std::optional<std::uint64_t> freeBytesIn(const fs::path& folder)
 #endif
 }
 
+// The encoder's MP3 on the disk, and its name with it.
+std::error_code putOnDisk(const FileLock& mp3File, const fs::path& mp3, const FileSteps& steps)
+{
+    if (const std::error_code error = steps.flush(mp3File, mp3))
+        return error;
+    return steps.flushFolderOf(mp3);
+}
+
 // The MP3 under the name stays only when it is complete; otherwise, or when
 // the hidden earlier file was marked read-only meanwhile, that goes back.
 void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
@@ -122,10 +130,8 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     if (end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3)) {
         if (tag)
             tagError = WriteTagInFront(mp3, *tag, written, steps).value();
-        else if (std::error_code stored = steps.flush(written, mp3); !stored)
-            storeError = steps.flushFolderOf(mp3).value();
         else
-            storeError = stored.value();
+            storeError = putOnDisk(written, mp3, steps).value();
     }
     EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError, storeError);
     // Marked read-only while the encoder ran: it stays the user's, and takes

@@ -9,13 +9,11 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(FileListModel)
 };
-} // namespace
-
-namespace {
 void checkPosition(int position, int count)
 {
     if (position < 1 || position > count)

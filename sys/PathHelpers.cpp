@@ -13,15 +13,13 @@ using namespace Qt::StringLiterals;
 namespace tonquill {
 
 namespace {
+
 // The words this file shows the user, in the user's language.
 struct Words {
     Q_DECLARE_TR_FUNCTIONS(PathHelpers)
 };
-} // namespace
-
-namespace {
 constexpr qsizetype ShellPathBufferLength = 512;
-}
+} // namespace
 
 QString GetSpecialFolderPath(int folderId)
 {
