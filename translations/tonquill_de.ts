@@ -44,19 +44,19 @@ Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and tr
 Tonquill hat hier gesucht:
 %2
 
-Installieren Sie das Paket „lame“ oder legen Sie den Encoder neben Tonquill und versuchen Sie es erneut.</translation>
+Installieren Sie das Paket „lame“ oder legen Sie den Encoder in denselben Ordner wie Tonquill und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
-        <translation>Der Umwandlungshelfer „%1“ von Tonquill fehlt in %2, daher wurde nichts umgewandelt.
+        <translation>Das Kodierhilfsprogramm „%1“ von Tonquill fehlt im Ordner %2, daher wurde nichts umgewandelt.
 
 Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
-        <translation>ihr Pfad enthält keinen „.“, daher ließ sich kein MP3-Name bilden</translation>
+        <translation>ihr Pfad enthält keinen Punkt („.“), daher ließ sich kein MP3-Name bilden</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -80,19 +80,19 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
         <translation>
-            <numerusform>und %n weitere, unter „Details einblenden“</numerusform>
-            <numerusform>und %n weitere, unter „Details einblenden“</numerusform>
+            <numerusform>und %n weitere Datei, siehe „Details einblenden“</numerusform>
+            <numerusform>und %n weitere Dateien, siehe „Details einblenden“</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
-        <translation>1 Datei wurde unter einem anderen Namen geschrieben, weil das Ziellaufwerk ihren Namen nicht aufnehmen kann:</translation>
+        <translation>1 Datei wurde unter einem anderen Namen geschrieben, weil ihr Name auf dem Ziellaufwerk nicht zulässig ist:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <translation>
-            <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil das Ziellaufwerk ihren Namen nicht aufnehmen kann:</numerusform>
-            <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil das Ziellaufwerk ihre Namen nicht aufnehmen kann:</numerusform>
+            <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil ihr Name auf dem Ziellaufwerk nicht zulässig ist:</numerusform>
+            <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil ihre Namen auf dem Ziellaufwerk nicht zulässig sind:</numerusform>
         </translation>
     </message>
     <message>
@@ -126,23 +126,23 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
-        <translation>„%1“ im Zielordner ist ein Ordner und wurde daher nicht angerührt</translation>
+        <translation>„%1“ im Zielordner ist ein Ordner und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
-        <translation>„%1“ im Zielordner ist ein FIFO und wurde daher nicht angerührt</translation>
+        <translation>„%1“ im Zielordner ist ein FIFO und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
-        <translation>„%1“ im Zielordner ist ein Socket und wurde daher nicht angerührt</translation>
+        <translation>„%1“ im Zielordner ist ein Socket und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
-        <translation>„%1“ im Zielordner ist ein Gerät und wurde daher nicht angerührt</translation>
+        <translation>„%1“ im Zielordner ist eine Gerätedatei und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
-        <translation>„%1“ im Zielordner ist eine Spezialdatei und wurde daher nicht angerührt</translation>
+        <translation>„%1“ im Zielordner ist eine Spezialdatei und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
@@ -158,11 +158,11 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
-        <translation>der Encoder ist mit dem Exit-Code %1 gescheitert</translation>
+        <translation>der Encoder wurde mit dem Exitcode %1 beendet</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
-        <translation>der Encoder ist gescheitert: %1</translation>
+        <translation>der Encoder meldete einen Fehler: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -178,11 +178,11 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
-        <translation>der Encoder hat vor dem Ende der Datei aufgehört</translation>
+        <translation>der Encoder hat vor dem Ende der Datei abgebrochen</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
-        <translation>das Ziellaufwerk kann den Namen „%1“ nicht aufnehmen</translation>
+        <translation>der Name „%1“ ist auf dem Ziellaufwerk nicht zulässig</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
@@ -190,7 +190,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>die frühere Datei „%1“ konnte nicht beiseitegelegt werden (%2) und wurde daher nicht angerührt</translation>
+        <translation>die frühere Datei „%1“ konnte nicht beiseitegelegt werden (%2) und wurde daher nicht angetastet</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is being written by another conversion right now</source>
@@ -202,11 +202,11 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
-        <translation>%1 ist schreibgeschützt und blieb daher, wie sie war</translation>
+        <translation>%1 ist schreibgeschützt und blieb daher unverändert</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
-        <translation>Titel, Interpret und weitere Angaben kamen nicht vollständig beim Umwandlungshelfer an, daher wurde nichts umgewandelt</translation>
+        <translation>Titel, Interpret und weitere Angaben kamen nicht vollständig beim Kodierhilfsprogramm an, daher wurde nichts umgewandelt</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -214,11 +214,11 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
-        <translation>der Umwandlungshelfer von Tonquill konnte nicht gestartet werden (%1)</translation>
+        <translation>das Kodierhilfsprogramm von Tonquill konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
-        <translation>die Umwandlung wurde beendet, bevor sie fertig war</translation>
+        <translation>die Kodierung wurde abgebrochen, bevor sie abgeschlossen war</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
@@ -226,18 +226,18 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
-        <translation>der Umwandlungshelfer von Tonquill ist mit dem Exit-Code %1 gescheitert</translation>
+        <translation>das Kodierhilfsprogramm von Tonquill wurde mit dem Exitcode %1 beendet</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
-        <translation>der Umwandlungshelfer von Tonquill ist gescheitert: %1</translation>
+        <translation>das Kodierhilfsprogramm von Tonquill meldete einen Fehler: %1</translation>
     </message>
 </context>
 <context>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
-        <translation>die Ordner in PATH (%1)</translation>
+        <translation>die in PATH eingetragenen Ordner (%1)</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
-        <translation>Bitte senden Sie ein Bildschirmfoto dieser Meldung an %1</translation>
+        <translation>Bitte senden Sie ein Bildschirmfoto dieser Meldung per E-Mail an %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -273,23 +273,23 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
-        <translation>ihr Audio ist im Format %1 gespeichert, das der Encoder nicht lesen kann</translation>
+        <translation>ihre Audiodaten sind im Format %1 gespeichert, das der Encoder nicht lesen kann</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
-        <translation>ihr Audio ist als %1 (Format %2) auf eine Weise gespeichert, die der Encoder nicht lesen kann</translation>
+        <translation>ihre Audiodaten sind als %1 (Format %2) in einer Variante gespeichert, die der Encoder nicht lesen kann</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
-        <translation>ihr Audio ist als %1 (Format %2) gespeichert, das der Encoder nicht lesen kann</translation>
+        <translation>ihre Audiodaten sind als %1 (Format %2) gespeichert; dieses Format kann der Encoder nicht lesen</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
-        <translation>ihr Kopf verschweigt, in welchem Format ihr Audio gespeichert ist, daher kann der Encoder sie nicht lesen</translation>
+        <translation>ihr Header gibt nicht an, in welchem Format ihre Audiodaten gespeichert sind, daher kann der Encoder sie nicht lesen</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
-        <translation>ihr Audio ist in einem erweiterbaren Format gespeichert, das der Encoder nicht lesen kann</translation>
+        <translation>ihre Audiodaten sind in einem erweiterbaren Format gespeichert, das der Encoder nicht lesen kann</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
@@ -301,8 +301,8 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <translation>
-            <numerusform>ihre Samples sind %n Bit breit, was der Encoder nicht lesen kann</numerusform>
-            <numerusform>ihre Samples sind %n Bit breit, was der Encoder nicht lesen kann</numerusform>
+            <numerusform>ihre Samples sind %n Bit breit; so breite Samples kann der Encoder nicht lesen</numerusform>
+            <numerusform>ihre Samples sind %n Bit breit; so breite Samples kann der Encoder nicht lesen</numerusform>
         </translation>
     </message>
     <message>
@@ -323,15 +323,15 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
-        <translation>ihr WAV-Kopf ist beschädigt</translation>
+        <translation>ihr WAV-Header ist beschädigt</translation>
     </message>
     <message>
         <source>it holds no audio</source>
-        <translation>sie enthält kein Audio</translation>
+        <translation>sie enthält keine Audiodaten</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
-        <translation>ihr Kopf wurde nie fertig geschrieben (die Aufnahme wurde nicht ordnungsgemäß beendet)</translation>
+        <translation>ihr Header wurde nie fertig geschrieben (die Aufnahme wurde nicht ordnungsgemäß abgeschlossen)</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
-        <translation>der Name „%1“ endet auf einen Punkt oder ein Leerzeichen, die Windows aus Namen entfernt</translation>
+        <translation>der Name „%1“ endet auf einen Punkt oder ein Leerzeichen; solche Zeichen entfernt Windows am Ende von Namen</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
@@ -402,8 +402,8 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weitere</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weiterer Ordner</numerusform>
+            <numerusform>und %n weitere Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -416,8 +416,8 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <translation>
-            <numerusform>%n Datei- oder Ordnername ist kein gültiger UTF-8-Text und lässt sich nicht originalgetreu anzeigen oder umwandeln; er wurde übersprungen, in:</numerusform>
-            <numerusform>%n Datei- oder Ordnernamen sind kein gültiger UTF-8-Text und lassen sich nicht originalgetreu anzeigen oder umwandeln; sie wurden übersprungen, in:</numerusform>
+            <numerusform>%n Datei- oder Ordnername ist kein gültiger UTF-8-Text, lässt sich nicht originalgetreu anzeigen oder umwandeln und wurde daher übersprungen. Er befindet sich in:</numerusform>
+            <numerusform>%n Datei- oder Ordnernamen sind kein gültiger UTF-8-Text, lassen sich nicht originalgetreu anzeigen oder umwandeln und wurden daher übersprungen. Sie befinden sich in:</numerusform>
         </translation>
     </message>
 </context>
@@ -429,7 +429,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
 It goes on with its default settings.</source>
         <translation>Tonquill kann seine Einstellungen in „%1“ nicht lesen.
 
-Es arbeitet mit seinen Standardeinstellungen weiter.</translation>
+Das Programm arbeitet mit den Standardeinstellungen weiter.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
@@ -449,7 +449,7 @@ Tonquill arbeitet mit dem weiter, was es lesen konnte%2.</translation>
 It goes on with its default settings.</source>
         <translation>Tonquill kann seine Einstellungsdatei „%1“ nicht lesen.
 
-Es arbeitet mit seinen Standardeinstellungen weiter.</translation>
+Das Programm arbeitet mit den Standardeinstellungen weiter.</translation>
     </message>
     <message>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
@@ -457,7 +457,7 @@ Es arbeitet mit seinen Standardeinstellungen weiter.</translation>
 It goes on working, but changes will not be remembered after it is closed.</source>
         <translation>Tonquill kann seine Einstellungen nicht in „%1“ speichern.
 
-Es arbeitet weiter, aber Änderungen gehen nach dem Schließen verloren.</translation>
+Das Programm arbeitet weiter, aber Änderungen gehen beim Beenden verloren.</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ Es arbeitet weiter, aber Änderungen gehen nach dem Schließen verloren.</transl
     </message>
     <message>
         <source>Save Results To This Folder</source>
-        <translation>Ergebnisse in diesem Ordner speichern</translation>
+        <translation>Zielordner für Ergebnisse</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
@@ -488,7 +488,7 @@ Es arbeitet weiter, aber Änderungen gehen nach dem Schließen verloren.</transl
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Alle WAVs eines Ordners</translation>
+        <translation>Alle WAVs aus Ordner laden</translation>
     </message>
     <message>
         <source>Start Converting</source>
@@ -511,7 +511,7 @@ Es arbeitet weiter, aber Änderungen gehen nach dem Schließen verloren.</transl
     <name>tonquill::Splash</name>
     <message>
         <source>Hide this at next startup</source>
-        <translation>Beim nächsten Start nicht zeigen</translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 </TS>

@@ -5,18 +5,18 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>読み込むファイルの拡張子を入力してください:<byte value="xd"/><byte value="xd"/>(* はすべてのファイル、txt はすべての txt ファイル、doc はすべての doc ファイル、など)</translation>
+        <translation>読み込むファイルの拡張子を入力してください：<byte value="xd"/><byte value="xd"/>（すべてのファイルなら *、txt ファイルなら txt、doc ファイルなら doc のように入力します）</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
-        <translation>追加するフォルダーを選択してください:</translation>
+        <translation>追加するフォルダーを選択してください：</translation>
     </message>
 </context>
 <context>
     <name>AddFromOpenDialog</name>
     <message>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
-        <translation>ファイルの追加 - 複数選択するには Ctrl または Shift を押したままにします</translation>
+        <translation>ファイルの追加 - 複数のファイルを選択するには、Ctrl または Shift を押しながらクリックします</translation>
     </message>
     <message>
         <source>Wav Files (*.wav)</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>サンプル ファイルが保存されているフォルダーを開きますか？（作業の前に内容を確認できます）</translation>
+        <translation>サンプル ファイルが保存されているフォルダーを開きますか？（使用する前に内容を確認できます）</translation>
     </message>
 </context>
 <context>
@@ -41,10 +41,10 @@ Tonquill looked for it here:
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
         <translation>MP3 エンコーダー「%1」が見つからないため、何も変換されませんでした。
 
-Tonquill が探した場所:
+Tonquill が探した場所：
 %2
 
-「lame」パッケージをインストールするか、エンコーダーを Tonquill と同じ場所に置いてから、もう一度お試しください。</translation>
+「lame」パッケージをインストールするか、エンコーダーを Tonquill と同じフォルダーに置いてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
@@ -56,11 +56,11 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
-        <translation>パスに「.」がないため、MP3 の名前を作れませんでした</translation>
+        <translation>パスに「.」がないため、MP3 のファイル名を作成できませんでした</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
-        <translation>%1 行目のエラーのため省略されました</translation>
+        <translation>%1 行目でエラーが発生したため、スキップしました</translation>
     </message>
     <message>
         <source>No files added.</source>
@@ -68,11 +68,11 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>stopped by the error at line 120</source>
-        <translation>120 行目のエラーで中止されました</translation>
+        <translation>120 行目でエラーが発生したため、中止しました</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation>MP3 が元のファイル自体を置き換えてしまいます</translation>
+        <translation>MP3 ファイルが元のファイル自体を上書きしてしまいます</translation>
     </message>
 </context>
 <context>
@@ -80,27 +80,27 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
         <translation>
-            <numerusform>ほか %n 件 (「詳細を表示」で確認できます)</numerusform>
+            <numerusform>ほか %n 件（「詳細を表示」で確認できます）</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
-        <translation>出力先のドライブで名前を使えないため、1 個のファイルを別の名前で書き込みました:</translation>
+        <translation>出力先のドライブで元の名前を使えないため、1 個のファイルを別の名前で保存しました：</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <translation>
-            <numerusform>出力先のドライブで名前を使えないため、%n 個のファイルを別の名前で書き込みました:</numerusform>
+            <numerusform>出力先のドライブで元の名前を使えないため、%n 個のファイルを別の名前で保存しました：</numerusform>
         </translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
-        <translation>1 個中 1 個のファイルを変換できませんでした:</translation>
+        <translation>1 個のファイルのうち 1 個を変換できませんでした：</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
         <translation>
-            <numerusform>%n 個中 %1 個のファイルを変換できませんでした:</numerusform>
+            <numerusform>%n 個のファイルのうち %1 個を変換できませんでした：</numerusform>
         </translation>
     </message>
     <message>
@@ -123,23 +123,23 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
-        <translation>出力先フォルダーの「%1」はフォルダーなので、そのままにしました</translation>
+        <translation>出力先フォルダー内の「%1」はフォルダーのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
-        <translation>出力先フォルダーの「%1」はFIFOなので、そのままにしました</translation>
+        <translation>出力先フォルダー内の「%1」は FIFO のため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
-        <translation>出力先フォルダーの「%1」はソケットなので、そのままにしました</translation>
+        <translation>出力先フォルダー内の「%1」はソケットのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
-        <translation>出力先フォルダーの「%1」はデバイスなので、そのままにしました</translation>
+        <translation>出力先フォルダー内の「%1」はデバイスのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
-        <translation>出力先フォルダーの「%1」は特殊ファイルなので、そのままにしました</translation>
+        <translation>出力先フォルダー内の「%1」は特殊ファイルのため、そのままにしました</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
@@ -151,31 +151,31 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the MP3 file could not be created (%1)</source>
-        <translation>MP3 ファイルを作成できませんでした (%1)</translation>
+        <translation>MP3 ファイルを作成できませんでした（%1）</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
-        <translation>エンコーダーが終了コード %1 で失敗しました</translation>
+        <translation>エンコーダーが終了コード %1 で終了しました</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
-        <translation>エンコーダーが失敗しました: %1</translation>
+        <translation>エンコーダーでエラーが発生しました：%1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
-        <translation>エンコーダーを起動できませんでした (%1)</translation>
+        <translation>エンコーダーを起動できませんでした（%1）</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
-        <translation>エンコーダーがクラッシュしました</translation>
+        <translation>エンコーダーが異常終了しました</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
-        <translation>エンコーダーが MP3 ファイルを書き込みませんでした</translation>
+        <translation>エンコーダーが MP3 ファイルを作成しませんでした</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
-        <translation>エンコーダーがファイルの終わりより前で止まりました</translation>
+        <translation>エンコーダーがファイルの途中で停止しました</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
@@ -187,15 +187,15 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>以前の「%1」を退避できなかったため (%2)、そのままにしました</translation>
+        <translation>既存の「%1」を退避できなかったため（%2）、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>「%1」は現在ほかの変換で書き込み中です</translation>
+        <translation>「%1」は現在、別の変換で書き込み中です</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
-        <translation>タイトル、アーティストなどのタグを MP3 ファイルに書き込めませんでした (%1)</translation>
+        <translation>タイトル、アーティストなどのタグを MP3 ファイルに書き込めませんでした（%1）</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
@@ -203,38 +203,38 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
-        <translation>タイトル、アーティストなどのタグがエンコード補助プログラムに完全に届かなかったため、何も変換されませんでした</translation>
+        <translation>タイトル、アーティストなどのタグがエンコード補助プログラムに完全には渡らなかったため、変換は行われませんでした</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
-        <translation>MP3 ファイルをディスクに書き込めませんでした (%1)</translation>
+        <translation>MP3 ファイルをディスクに書き込めませんでした（%1）</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
-        <translation>Tonquill のエンコード補助プログラムを起動できませんでした (%1)</translation>
+        <translation>Tonquill のエンコード補助プログラムを起動できませんでした（%1）</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
-        <translation>エンコードが終わる前に止められました</translation>
+        <translation>エンコードが完了する前に中断されました</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
-        <translation>エンコーダーは実行したままになっています</translation>
+        <translation>エンコーダーが実行中のまま残っています</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
-        <translation>Tonquill のエンコード補助プログラムが終了コード %1 で失敗しました</translation>
+        <translation>Tonquill のエンコード補助プログラムが終了コード %1 で終了しました</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
-        <translation>Tonquill のエンコード補助プログラムが失敗しました: %1</translation>
+        <translation>Tonquill のエンコード補助プログラムでエラーが発生しました：%1</translation>
     </message>
 </context>
 <context>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
-        <translation>PATH のフォルダー (%1)</translation>
+        <translation>PATH に含まれるフォルダー（%1）</translation>
     </message>
 </context>
 <context>
@@ -263,41 +263,41 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>FolderScan</name>
     <message>
         <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
-        <translation>パスまたはファイルのアクセス エラー: フォルダー「%1」を読み取れません (%2)</translation>
+        <translation>パスまたはファイルのアクセス エラー：フォルダー「%1」を読み取れません（%2）</translation>
     </message>
 </context>
 <context>
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
-        <translation>音声が形式 %1 で保存されており、エンコーダーでは読み取れません</translation>
+        <translation>音声がエンコーダーの読み取れない形式 %1 で保存されています</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
-        <translation>音声が %1 (形式 %2) として、エンコーダーでは読み取れない方法で保存されています</translation>
+        <translation>音声は %1（形式 %2）ですが、エンコーダーの読み取れない方式で保存されています</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
-        <translation>音声が %1 (形式 %2) で保存されており、エンコーダーでは読み取れません</translation>
+        <translation>音声がエンコーダーの読み取れない %1（形式 %2）で保存されています</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
-        <translation>ヘッダーに音声の保存形式が書かれていないため、エンコーダーでは読み取れません</translation>
+        <translation>ヘッダーに音声の保存形式が記載されていないため、エンコーダーで読み取れません</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
-        <translation>音声が拡張形式で保存されており、エンコーダーでは読み取れません</translation>
+        <translation>音声がエンコーダーの読み取れない拡張形式で保存されています</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
         <translation>
-            <numerusform>チャンネルが %n 個あります。MP3 に入るのは 1 個か 2 個です</numerusform>
+            <numerusform>%n チャンネルありますが、MP3 に収められるのは 1 チャンネルか 2 チャンネルだけです</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <translation>
-            <numerusform>サンプルの幅が %n ビットあり、エンコーダーでは読み取れません</numerusform>
+            <numerusform>サンプルのビット幅が %n ビットのため、エンコーダーで読み取れません</numerusform>
         </translation>
     </message>
     <message>
@@ -310,7 +310,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation>読み取れません (%1)</translation>
+        <translation>読み取れません（%1）</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
@@ -326,7 +326,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
-        <translation>ヘッダーが最後まで書き込まれていません (録音が正しく終了されませんでした)</translation>
+        <translation>ヘッダーが最後まで書き込まれていません（録音が正常に終了しませんでした）</translation>
     </message>
 </context>
 <context>
@@ -334,12 +334,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <message numerus="yes">
         <source>its path is longer than the system allows (%n characters)</source>
         <translation>
-            <numerusform>パスがシステムの上限より長くなっています (%n 文字)</numerusform>
+            <numerusform>パスがシステムで使える長さを超えています（%n 文字）</numerusform>
         </translation>
     </message>
     <message>
         <source>the name &quot;%1...&quot; is longer than the system allows</source>
-        <translation>「%1…」という名前はシステムの上限より長くなっています</translation>
+        <translation>「%1…」という名前はシステムで使える長さを超えています</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
@@ -355,7 +355,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
-        <translation>「%1」という名前は末尾がピリオドか空白で、Windows は名前からそれを取り除いてしまいます</translation>
+        <translation>「%1」という名前は末尾がピリオドまたは空白ですが、Windows では名前の末尾のピリオドや空白が取り除かれてしまいます</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
@@ -366,29 +366,29 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>OutputFolder</name>
     <message>
         <source>Please select folder:</source>
-        <translation>フォルダーを選択してください:</translation>
+        <translation>フォルダーを選択してください：</translation>
     </message>
 </context>
 <context>
     <name>PathHelpers</name>
     <message>
         <source>Invalid procedure call or argument: the desktop folder is unknown</source>
-        <translation>プロシージャの呼び出し、または引数が不正です: デスクトップ フォルダーが不明です</translation>
+        <translation>プロシージャの呼び出し、または引数が不正です：デスクトップ フォルダーの場所がわかりません</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
-        <translation>プロシージャの呼び出し、または引数が不正です: 「%1」には拡張子の前の「.」がありません</translation>
+        <translation>プロシージャの呼び出し、または引数が不正です：「%1」には拡張子の前に「.」がありません</translation>
     </message>
 </context>
 <context>
     <name>RunAndWait</name>
     <message>
         <source>File not found: %1</source>
-        <translation>ファイルが見つかりません: %1</translation>
+        <translation>ファイルが見つかりません：%1</translation>
     </message>
     <message>
         <source>Permission denied: %1</source>
-        <translation>アクセスが拒否されました: %1</translation>
+        <translation>アクセスが拒否されました：%1</translation>
     </message>
 </context>
 <context>
@@ -402,13 +402,13 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
         <translation>
-            <numerusform>%n 個のフォルダーを読み取れなかったため、その中のファイルは追加されませんでした:</numerusform>
+            <numerusform>%n 個のフォルダーを読み取れなかったため、その中のファイルは追加されませんでした：</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <translation>
-            <numerusform>%n 個のファイル名またはフォルダー名が有効な UTF-8 テキストではなく、正しく表示も変換もできないため、スキップしました。場所:</numerusform>
+            <numerusform>%n 個のファイル名またはフォルダー名が有効な UTF-8 テキストではなく、正しく表示も変換もできないため、スキップしました。該当するフォルダー：</numerusform>
         </translation>
     </message>
 </context>
@@ -426,13 +426,13 @@ It goes on with its default settings.</source>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
 
 Tonquill goes on with what it could read%2.</source>
-        <translation>Tonquill の設定ファイル「%1」は壊れていて、すべては読み取れませんでした。
+        <translation>Tonquill の設定ファイル「%1」は壊れているため、完全には読み取れませんでした。
 
 Tonquill は読み取れた内容で動作を続けます%2。</translation>
     </message>
     <message>
         <source>; the damaged file was kept as &quot;%1&quot;</source>
-        <translation> (壊れたファイルは「%1」として保存しました)</translation>
+        <translation>（壊れたファイルは「%1」として残してあります）</translation>
     </message>
     <message>
         <source>Tonquill cannot read its settings file &quot;%1&quot;.
@@ -448,14 +448,14 @@ It goes on with its default settings.</source>
 It goes on working, but changes will not be remembered after it is closed.</source>
         <translation>Tonquill は設定を「%1」に保存できません。
 
-動作は続けますが、変更内容は終了後に失われます。</translation>
+動作は続けますが、変更した設定は終了すると失われます。</translation>
     </message>
 </context>
 <context>
     <name>tonquill::Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
-        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると削除されます。区切り線をウィンドウの外まで右へドラッグすると、完全な名前が表示されます。</translation>
+        <translation>ここにファイルをドラッグ＆ドロップしてください。項目をダブルクリックすると、リストから削除されます。区切り線をウィンドウの外まで右へドラッグすると、完全な名前が表示されます。</translation>
     </message>
     <message>
         <source>WAV File(s)</source>
@@ -467,11 +467,11 @@ It goes on working, but changes will not be remembered after it is closed.</sour
     </message>
     <message>
         <source>Save Results To This Folder</source>
-        <translation>結果の保存先フォルダー</translation>
+        <translation>出力先フォルダー</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation>保存先フォルダーを選択</translation>
+        <translation>出力先フォルダーを選択</translation>
     </message>
     <message>
         <source>Add WAV File(s)</source>

@@ -5,7 +5,7 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Rozszerzenie plików do wczytania:<byte value="xd"/><byte value="xd"/>(* — wszystkie pliki, txt — wszystkie pliki txt, doc — wszystkie pliki doc itd.)</translation>
+        <translation>Podaj rozszerzenie plików do wczytania:<byte value="xd"/><byte value="xd"/>(* – wszystkie pliki, txt – wszystkie pliki txt, doc – wszystkie pliki doc itd.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
@@ -39,24 +39,24 @@ Tonquill looked for it here:
 %2
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
-        <translation>Nie znaleziono kodera MP3 „%1”, więc nic nie zostało przekonwertowane.
+        <translation>Nie znaleziono kodera MP3 „%1”, więc niczego nie przekonwertowano.
 
 Tonquill szukał go tutaj:
 %2
 
-Zainstaluj pakiet „lame” albo umieść koder obok programu Tonquill i spróbuj ponownie.</translation>
+Zainstaluj pakiet „lame” albo umieść koder w folderze programu Tonquill i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
-        <translation>Brakuje pomocnika kodowania Tonquill „%1” w %2, więc nic nie zostało przekonwertowane.
+        <translation>W folderze %2 brakuje programu pomocniczego kodowania Tonquill „%1”, więc niczego nie przekonwertowano.
 
 Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
-        <translation>jego ścieżka nie zawiera „.”, więc nie można było utworzyć nazwy MP3</translation>
+        <translation>jego ścieżka nie zawiera kropki („.”), więc nie udało się utworzyć nazwy pliku MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -68,11 +68,11 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
-        <translation>przerwany przez błąd w wierszu 120</translation>
+        <translation>przerwany z powodu błędu w wierszu 120</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation>jego plik MP3 zastąpiłby sam plik</translation>
+        <translation>jego plik MP3 nadpisałby sam plik źródłowy</translation>
     </message>
 </context>
 <context>
@@ -80,21 +80,21 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
         <translation>
-            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
-            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
-            <numerusform>i jeszcze %n — w „Pokaż szczegóły”</numerusform>
+            <numerusform>i jeszcze %n plik (zob. „Pokaż szczegóły”)</numerusform>
+            <numerusform>i jeszcze %n pliki (zob. „Pokaż szczegóły”)</numerusform>
+            <numerusform>i jeszcze %n plików (zob. „Pokaż szczegóły”)</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
-        <translation>1 plik zapisano pod inną nazwą, ponieważ dysk docelowy nie przyjmuje jego nazwy:</translation>
+        <translation>1 plik zapisano pod inną nazwą, ponieważ jego nazwa jest niedozwolona na dysku docelowym:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <translation>
-            <numerusform>%n plik zapisano pod inną nazwą, ponieważ dysk docelowy nie przyjmuje jego nazwy:</numerusform>
-            <numerusform>%n pliki zapisano pod innymi nazwami, ponieważ dysk docelowy nie przyjmuje ich nazw:</numerusform>
-            <numerusform>%n plików zapisano pod innymi nazwami, ponieważ dysk docelowy nie przyjmuje ich nazw:</numerusform>
+            <numerusform>%n plik zapisano pod inną nazwą, ponieważ jego nazwa jest niedozwolona na dysku docelowym:</numerusform>
+            <numerusform>%n pliki zapisano pod innymi nazwami, ponieważ ich nazwy są niedozwolone na dysku docelowym:</numerusform>
+            <numerusform>%n plików zapisano pod innymi nazwami, ponieważ ich nazwy są niedozwolone na dysku docelowym:</numerusform>
         </translation>
     </message>
     <message>
@@ -122,7 +122,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Turn batches of WAV recordings into MP3 files</source>
-        <translation>Zamieniaj całe serie nagrań WAV na pliki MP3</translation>
+        <translation>Konwersja całych serii nagrań WAV na pliki MP3</translation>
     </message>
 </context>
 <context>
@@ -133,15 +133,15 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
-        <translation>„%1” w folderze docelowym jest kolejką FIFO, więc pozostawiono go bez zmian</translation>
+        <translation>„%1” w folderze docelowym jest potokiem nazwanym (FIFO), więc pozostawiono go bez zmian</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
-        <translation>„%1” w folderze docelowym jest gniazdem, więc pozostawiono go bez zmian</translation>
+        <translation>„%1” w folderze docelowym jest gniazdem, więc pozostawiono je bez zmian</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
-        <translation>„%1” w folderze docelowym jest urządzeniem, więc pozostawiono go bez zmian</translation>
+        <translation>„%1” w folderze docelowym jest urządzeniem, więc pozostawiono je bez zmian</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
@@ -161,11 +161,11 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
-        <translation>koder zawiódł z kodem wyjścia %1</translation>
+        <translation>koder zakończył działanie z kodem wyjścia %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
-        <translation>koder zawiódł: %1</translation>
+        <translation>koder zgłosił błąd: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -185,7 +185,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
-        <translation>dysk docelowy nie przyjmuje nazwy „%1”</translation>
+        <translation>nazwa „%1” jest niedozwolona na dysku docelowym</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
@@ -193,7 +193,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>wcześniejszego pliku „%1” nie udało się odłożyć na bok (%2), więc pozostał nietknięty</translation>
+        <translation>wcześniejszego pliku „%1” nie udało się tymczasowo przenieść (%2), więc pozostawiono go bez zmian</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is being written by another conversion right now</source>
@@ -209,7 +209,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
-        <translation>tytuł, wykonawca i inne znaczniki nie dotarły w całości do pomocnika kodowania, więc nic nie zostało przekonwertowane</translation>
+        <translation>tytuł, wykonawca i inne znaczniki nie dotarły w całości do programu pomocniczego kodowania, więc niczego nie przekonwertowano</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -217,30 +217,30 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
-        <translation>nie udało się uruchomić pomocnika kodowania Tonquill (%1)</translation>
+        <translation>nie udało się uruchomić programu pomocniczego kodowania Tonquill (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
-        <translation>kodowanie zostało przerwane, zanim mogło się zakończyć</translation>
+        <translation>kodowanie przerwano przed jego zakończeniem</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
-        <translation>koder pozostawiono uruchomiony</translation>
+        <translation>koder pozostał uruchomiony</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
-        <translation>pomocnik kodowania Tonquill zawiódł z kodem wyjścia %1</translation>
+        <translation>program pomocniczy kodowania Tonquill zakończył działanie z kodem wyjścia %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
-        <translation>pomocnik kodowania Tonquill zawiódł: %1</translation>
+        <translation>program pomocniczy kodowania Tonquill zgłosił błąd: %1</translation>
     </message>
 </context>
 <context>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
-        <translation>foldery z PATH (%1)</translation>
+        <translation>foldery ze zmiennej PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
-        <translation>Wyślij zrzut ekranu tego komunikatu na adres %1</translation>
+        <translation>Wyślij zrzut ekranu tego komunikatu e-mailem na adres %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -280,11 +280,11 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
-        <translation>jego dźwięk jest zapisany jako %1 (format %2) w sposób, którego koder nie potrafi odczytać</translation>
+        <translation>jego dźwięk jest zapisany jako %1 (format %2) w wariancie, którego koder nie potrafi odczytać</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
-        <translation>jego dźwięk jest zapisany jako %1 (format %2), którego koder nie potrafi odczytać</translation>
+        <translation>jego dźwięk jest zapisany jako %1 (format %2), a tego formatu koder nie potrafi odczytać</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
@@ -297,17 +297,17 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
         <translation>
-            <numerusform>ma %n kanał; plik MP3 mieści jeden lub dwa</numerusform>
-            <numerusform>ma %n kanały; plik MP3 mieści jeden lub dwa</numerusform>
-            <numerusform>ma %n kanałów; plik MP3 mieści jeden lub dwa</numerusform>
+            <numerusform>ma %n kanał; plik MP3 może mieć jeden lub dwa</numerusform>
+            <numerusform>ma %n kanały; plik MP3 może mieć jeden lub dwa</numerusform>
+            <numerusform>ma %n kanałów; plik MP3 może mieć jeden lub dwa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <translation>
-            <numerusform>jego próbki mają %n bit szerokości, czego koder nie potrafi odczytać</numerusform>
-            <numerusform>jego próbki mają %n bity szerokości, czego koder nie potrafi odczytać</numerusform>
-            <numerusform>jego próbki mają %n bitów szerokości, czego koder nie potrafi odczytać</numerusform>
+            <numerusform>jego próbki są %n-bitowe, a takich koder nie potrafi odczytać</numerusform>
+            <numerusform>jego próbki są %n-bitowe, a takich koder nie potrafi odczytać</numerusform>
+            <numerusform>jego próbki są %n-bitowe, a takich koder nie potrafi odczytać</numerusform>
         </translation>
     </message>
     <message>
@@ -336,7 +336,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
-        <translation>jego nagłówek nigdy nie został dokończony (nagranie nie zostało poprawnie zamknięte)</translation>
+        <translation>jego nagłówek nie został dokończony (nagrywanie nie zostało poprawnie zakończone)</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
-        <translation>Windows rezerwuje nazwę „%1” dla urządzenia, więc żaden plik nie może jej mieć</translation>
+        <translation>Windows rezerwuje nazwę „%1” dla urządzenia, więc żaden plik nie może jej nosić</translation>
     </message>
 </context>
 <context>
@@ -408,9 +408,9 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>i jeszcze %n</numerusform>
-            <numerusform>i jeszcze %n</numerusform>
-            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n folder</numerusform>
+            <numerusform>i jeszcze %n foldery</numerusform>
+            <numerusform>i jeszcze %n folderów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -424,9 +424,9 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <translation>
-            <numerusform>%n nazwa pliku lub folderu nie jest poprawnym tekstem UTF-8 i nie da się jej wiernie wyświetlić ani przekonwertować, więc została pominięta, w:</numerusform>
-            <numerusform>%n nazwy plików lub folderów nie są poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc zostały pominięte, w:</numerusform>
-            <numerusform>%n nazw plików lub folderów nie jest poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc zostały pominięte, w:</numerusform>
+            <numerusform>%n nazwa pliku lub folderu nie jest poprawnym tekstem UTF-8 i nie da się jej wiernie wyświetlić ani przekonwertować, więc ją pominięto. Znajduje się w:</numerusform>
+            <numerusform>%n nazwy plików lub folderów nie są poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc je pominięto. Znajdują się w:</numerusform>
+            <numerusform>%n nazw plików lub folderów nie jest poprawnym tekstem UTF-8 i nie da się ich wiernie wyświetlić ani przekonwertować, więc je pominięto. Znajdują się w:</numerusform>
         </translation>
     </message>
 </context>
@@ -438,7 +438,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
 It goes on with its default settings.</source>
         <translation>Tonquill nie może odczytać swoich ustawień w „%1”.
 
-Działa dalej z ustawieniami domyślnymi.</translation>
+Program działa dalej z ustawieniami domyślnymi.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
@@ -458,7 +458,7 @@ Tonquill działa dalej z tym, co udało się odczytać%2.</translation>
 It goes on with its default settings.</source>
         <translation>Tonquill nie może odczytać swojego pliku ustawień „%1”.
 
-Działa dalej z ustawieniami domyślnymi.</translation>
+Program działa dalej z ustawieniami domyślnymi.</translation>
     </message>
     <message>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
@@ -466,7 +466,7 @@ Działa dalej z ustawieniami domyślnymi.</translation>
 It goes on working, but changes will not be remembered after it is closed.</source>
         <translation>Tonquill nie może zapisać swoich ustawień w „%1”.
 
-Działa dalej, ale zmiany nie zostaną zapamiętane po jego zamknięciu.</translation>
+Program działa dalej, ale po jego zamknięciu zmiany nie zostaną zapamiętane.</translation>
     </message>
 </context>
 <context>
@@ -497,7 +497,7 @@ Działa dalej, ale zmiany nie zostaną zapamiętane po jego zamknięciu.</transl
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Dodaj WAV z folderu</translation>
+        <translation>Dodaj pliki WAV z folderu</translation>
     </message>
     <message>
         <source>Start Converting</source>
@@ -509,7 +509,7 @@ Działa dalej, ale zmiany nie zostaną zapamiętane po jego zamknięciu.</transl
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation>Wczytaj przykłady</translation>
+        <translation>Wczytaj pliki przykładowe</translation>
     </message>
     <message>
         <source> WAV File(s)</source>
@@ -520,7 +520,7 @@ Działa dalej, ale zmiany nie zostaną zapamiętane po jego zamknięciu.</transl
     <name>tonquill::Splash</name>
     <message>
         <source>Hide this at next startup</source>
-        <translation>Nie pokazuj przy kolejnym starcie</translation>
+        <translation>Nie pokazuj ponownie</translation>
     </message>
 </context>
 </TS>

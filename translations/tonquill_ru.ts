@@ -5,7 +5,7 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Расширение загружаемых файлов:<byte value="xd"/><byte value="xd"/>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
+        <translation>Введите расширение загружаемых файлов:<byte value="xd"/><byte value="xd"/>(* — все файлы, txt — все файлы txt, doc — все файлы doc и т. д.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Открыть папку с файлами-примерами, чтобы посмотреть их перед работой?</translation>
+        <translation>Открыть папку с файлами-примерами, чтобы просмотреть их перед началом работы?</translation>
     </message>
 </context>
 <context>
@@ -44,19 +44,19 @@ Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and tr
 Tonquill искал его здесь:
 %2
 
-Установите пакет «lame» или поместите кодировщик рядом с Tonquill и повторите попытку.</translation>
+Установите пакет «lame» или поместите кодировщик в папку Tonquill и повторите попытку.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
-        <translation>В %2 нет вспомогательной программы кодирования Tonquill «%1», поэтому ничего не преобразовано.
+        <translation>В папке %2 нет вспомогательной программы кодирования Tonquill «%1», поэтому ничего не преобразовано.
 
 Переустановите Tonquill и повторите попытку.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
-        <translation>в его пути нет «.», поэтому имя MP3 составить не удалось</translation>
+        <translation>в его пути нет точки («.»), поэтому не удалось составить имя файла MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -68,11 +68,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
-        <translation>остановлен ошибкой в строке 120</translation>
+        <translation>прерван из-за ошибки в строке 120</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation>его MP3 заменил бы сам файл</translation>
+        <translation>его файл MP3 заменил бы сам исходный файл</translation>
     </message>
 </context>
 <context>
@@ -80,21 +80,21 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
         <translation>
-            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
-            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
-            <numerusform>и ещё %n — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n файл — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n файла — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n файлов — см. «Показать подробности»</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
-        <translation>1 файл записан под другим именем, так как целевой диск не допускает его имя:</translation>
+        <translation>1 файл записан под другим именем, так как его имя недопустимо на целевом диске:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <translation>
-            <numerusform>%n файл записан под другим именем, так как целевой диск не допускает его имя:</numerusform>
-            <numerusform>%n файла записаны под другими именами, так как целевой диск не допускает их имена:</numerusform>
-            <numerusform>%n файлов записаны под другими именами, так как целевой диск не допускает их имена:</numerusform>
+            <numerusform>%n файл записан под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
+            <numerusform>%n файла записаны под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
+            <numerusform>%n файлов записаны под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
         </translation>
     </message>
     <message>
@@ -129,27 +129,27 @@ Reinstall Tonquill and try again.</source>
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
-        <translation>«%1» в папке результатов является папкой, поэтому его не трогали</translation>
+        <translation>«%1» в папке результатов является папкой, поэтому она оставлена без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
-        <translation>«%1» в папке результатов является FIFO, поэтому его не трогали</translation>
+        <translation>«%1» в папке результатов является каналом FIFO, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
-        <translation>«%1» в папке результатов является сокетом, поэтому его не трогали</translation>
+        <translation>«%1» в папке результатов является сокетом, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
-        <translation>«%1» в папке результатов является устройством, поэтому его не трогали</translation>
+        <translation>«%1» в папке результатов является устройством, поэтому оно оставлено без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
-        <translation>«%1» в папке результатов является специальным файлом, поэтому его не трогали</translation>
+        <translation>«%1» в папке результатов является специальным файлом, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
-        <translation>в папку результатов нельзя записывать</translation>
+        <translation>запись в папку результатов запрещена</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -185,7 +185,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
-        <translation>целевой диск не допускает имя «%1»</translation>
+        <translation>имя «%1» недопустимо на целевом диске</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
@@ -193,11 +193,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>прежний «%1» не удалось отложить в сторону (%2), поэтому он остался нетронутым</translation>
+        <translation>прежний файл «%1» не удалось временно переместить (%2), поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>«%1» прямо сейчас записывается другим преобразованием</translation>
+        <translation>«%1» сейчас записывается другим процессом преобразования</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -205,7 +205,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
-        <translation>%1 доступен только для чтения, поэтому оставлен как есть</translation>
+        <translation>%1 доступен только для чтения, поэтому оставлен без изменений</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
@@ -221,11 +221,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
-        <translation>кодирование было остановлено, не успев завершиться</translation>
+        <translation>кодирование прервано до завершения</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
-        <translation>кодировщик оставлен работающим</translation>
+        <translation>кодировщик продолжает работать</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
@@ -240,7 +240,7 @@ Reinstall Tonquill and try again.</source>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
-        <translation>папки из PATH (%1)</translation>
+        <translation>папки из переменной PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
-        <translation>Отправьте снимок экрана с этим сообщением по адресу %1</translation>
+        <translation>Отправьте снимок экрана с этим сообщением по электронной почте на адрес %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -280,11 +280,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
-        <translation>его звук записан как %1 (формат %2) так, что кодировщик не может его прочитать</translation>
+        <translation>его звук записан как %1 (формат %2) в варианте, который кодировщик прочитать не может</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
-        <translation>его звук записан как %1 (формат %2), а его кодировщик прочитать не может</translation>
+        <translation>его звук записан как %1 (формат %2), а этот формат кодировщик прочитать не может</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
@@ -297,17 +297,17 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
         <translation>
-            <numerusform>в нём %n канал, а MP3 вмещает один или два</numerusform>
-            <numerusform>в нём %n канала, а MP3 вмещает один или два</numerusform>
-            <numerusform>в нём %n каналов, а MP3 вмещает один или два</numerusform>
+            <numerusform>в нём %n канал, а файл MP3 может содержать только один или два</numerusform>
+            <numerusform>в нём %n канала, а файл MP3 может содержать только один или два</numerusform>
+            <numerusform>в нём %n каналов, а файл MP3 может содержать только один или два</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <translation>
-            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
-            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
-            <numerusform>его отсчёты шириной %n бит, а такие кодировщик прочитать не может</numerusform>
+            <numerusform>его отсчёты имеют разрядность %n бит, а такие кодировщик прочитать не может</numerusform>
+            <numerusform>его отсчёты имеют разрядность %n бита, а такие кодировщик прочитать не может</numerusform>
+            <numerusform>его отсчёты имеют разрядность %n бит, а такие кодировщик прочитать не может</numerusform>
         </translation>
     </message>
     <message>
@@ -320,7 +320,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation>его нельзя прочитать (%1)</translation>
+        <translation>его не удаётся прочитать (%1)</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
@@ -363,7 +363,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; cannot be written</source>
-        <translation>в папку результатов «%1» нельзя записывать</translation>
+        <translation>запись в папку результатов «%1» запрещена</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
@@ -371,7 +371,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
-        <translation>Windows резервирует имя «%1» для устройства, поэтому ни один файл не может его носить</translation>
+        <translation>Windows резервирует имя «%1» для устройства, поэтому так не может называться ни один файл</translation>
     </message>
 </context>
 <context>
@@ -408,25 +408,25 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n папка</numerusform>
+            <numerusform>и ещё %n папки</numerusform>
+            <numerusform>и ещё %n папок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
         <translation>
-            <numerusform>Не удалось прочитать %n папку, поэтому её файлы не добавлены:</numerusform>
-            <numerusform>Не удалось прочитать %n папки, поэтому их файлы не добавлены:</numerusform>
-            <numerusform>Не удалось прочитать %n папок, поэтому их файлы не добавлены:</numerusform>
+            <numerusform>Не удалось прочитать %n папку, поэтому находящиеся там файлы не добавлены:</numerusform>
+            <numerusform>Не удалось прочитать %n папки, поэтому находящиеся в них файлы не добавлены:</numerusform>
+            <numerusform>Не удалось прочитать %n папок, поэтому находящиеся в них файлы не добавлены:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <translation>
-            <numerusform>%n имя файла или папки не является допустимым текстом UTF-8 и не может быть точно показано или преобразовано, поэтому оно пропущено, в:</numerusform>
-            <numerusform>%n имени файлов или папок не являются допустимым текстом UTF-8 и не могут быть точно показаны или преобразованы, поэтому они пропущены, в:</numerusform>
-            <numerusform>%n имён файлов или папок не являются допустимым текстом UTF-8 и не могут быть точно показаны или преобразованы, поэтому они пропущены, в:</numerusform>
+            <numerusform>%n имя файла или папки не является допустимым текстом UTF-8 и не может быть без искажений показано или преобразовано, поэтому пропущено. Расположение:</numerusform>
+            <numerusform>%n имени файлов или папок не являются допустимым текстом UTF-8 и не могут быть без искажений показаны или преобразованы, поэтому пропущены. Расположение:</numerusform>
+            <numerusform>%n имён файлов или папок не являются допустимым текстом UTF-8 и не могут быть без искажений показаны или преобразованы, поэтому пропущены. Расположение:</numerusform>
         </translation>
     </message>
 </context>
@@ -438,7 +438,7 @@ Reinstall Tonquill and try again.</source>
 It goes on with its default settings.</source>
         <translation>Tonquill не может прочитать свои настройки в «%1».
 
-Он продолжит работу с настройками по умолчанию.</translation>
+Программа продолжит работу с настройками по умолчанию.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
@@ -458,7 +458,7 @@ Tonquill продолжит работу с тем, что удалось про
 It goes on with its default settings.</source>
         <translation>Tonquill не может прочитать свой файл настроек «%1».
 
-Он продолжит работу с настройками по умолчанию.</translation>
+Программа продолжит работу с настройками по умолчанию.</translation>
     </message>
     <message>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
@@ -466,7 +466,7 @@ It goes on with its default settings.</source>
 It goes on working, but changes will not be remembered after it is closed.</source>
         <translation>Tonquill не может сохранить свои настройки в «%1».
 
-Он продолжит работу, но изменения не сохранятся после закрытия.</translation>
+Программа продолжит работу, но после её закрытия изменения будут потеряны.</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ It goes on working, but changes will not be remembered after it is closed.</sour
     </message>
     <message>
         <source>Save Results To This Folder</source>
-        <translation>Сохранять результаты в эту папку</translation>
+        <translation>Папка для результатов</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
@@ -520,7 +520,7 @@ It goes on working, but changes will not be remembered after it is closed.</sour
     <name>tonquill::Splash</name>
     <message>
         <source>Hide this at next startup</source>
-        <translation>Не показывать при запуске</translation>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 </TS>

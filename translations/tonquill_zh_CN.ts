@@ -41,10 +41,10 @@ Tonquill looked for it here:
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
         <translation>找不到 MP3 编码器“%1”，因此没有转换任何文件。
 
-Tonquill 在以下位置查找过：
+Tonquill 已在以下位置查找：
 %2
 
-请安装“lame”软件包，或将编码器放在 Tonquill 旁边，然后重试。</translation>
+请安装“lame”软件包，或将编码器放到 Tonquill 所在的文件夹中，然后重试。</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
@@ -60,7 +60,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
-        <translation>因第 %1 行出错而跳过</translation>
+        <translation>由于第 %1 行出错，已跳过</translation>
     </message>
     <message>
         <source>No files added.</source>
@@ -68,11 +68,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
-        <translation>因第 120 行出错而停止</translation>
+        <translation>由于第 120 行出错，已停止</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation>其 MP3 会替换文件本身</translation>
+        <translation>生成的 MP3 文件会覆盖该文件本身</translation>
     </message>
 </context>
 <context>
@@ -80,17 +80,17 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
         <translation>
-            <numerusform>另有 %n 项，请见“显示详情”</numerusform>
+            <numerusform>另有 %n 项，详见“显示详情”</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
-        <translation>由于输出驱动器无法使用其名称，1 个文件以其他名称写入：</translation>
+        <translation>由于输出驱动器不支持原文件名，1 个文件已改用其他名称写入：</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <translation>
-            <numerusform>由于输出驱动器无法使用其名称，%n 个文件以其他名称写入：</numerusform>
+            <numerusform>由于输出驱动器不支持原文件名，%n 个文件已改用其他名称写入：</numerusform>
         </translation>
     </message>
     <message>
@@ -112,11 +112,11 @@ Reinstall Tonquill and try again.</source>
     <name>DesktopEntry</name>
     <message>
         <source>WAV to MP3 Converter</source>
-        <translation>WAV 转 MP3 转换器</translation>
+        <translation>WAV 到 MP3 转换器</translation>
     </message>
     <message>
         <source>Turn batches of WAV recordings into MP3 files</source>
-        <translation>将成批的 WAV 录音转换为 MP3 文件</translation>
+        <translation>将 WAV 录音批量转换为 MP3 文件</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
-        <translation>输出文件夹中的“%1”是FIFO，因此未作改动</translation>
+        <translation>输出文件夹中的“%1”是 FIFO，因此未作改动</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
@@ -155,11 +155,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
-        <translation>编码器失败，退出代码为 %1</translation>
+        <translation>编码器以退出代码 %1 结束</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
-        <translation>编码器失败：%1</translation>
+        <translation>编码器出错：%1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -167,31 +167,31 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encoder crashed</source>
-        <translation>编码器崩溃了</translation>
+        <translation>编码器崩溃</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
-        <translation>编码器未写入 MP3 文件</translation>
+        <translation>编码器未生成 MP3 文件</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
-        <translation>编码器在文件结束前停止了</translation>
+        <translation>编码器未处理到文件末尾就停止了</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
-        <translation>输出驱动器无法使用名称“%1”</translation>
+        <translation>输出驱动器不支持名称“%1”</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
-        <translation>名称“%1”对于输出驱动器来说过长</translation>
+        <translation>名称“%1”超出了输出驱动器允许的长度</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>无法将之前的“%1”移到一旁（%2），因此未作改动</translation>
+        <translation>无法将原有的“%1”暂时移开（%2），因此未作改动</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>“%1”正在被另一个转换写入</translation>
+        <translation>另一个转换正在写入“%1”</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -199,11 +199,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
-        <translation>%1 为只读，因此保持原样</translation>
+        <translation>%1 为只读，因此未作改动</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
-        <translation>标题、艺术家等标签未能完整传给编码辅助程序，因此没有进行任何转换</translation>
+        <translation>标题、艺术家等标签未能完整传给编码辅助程序，因此未进行转换</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -215,7 +215,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
-        <translation>编码在完成前被停止了</translation>
+        <translation>编码在完成前被中止</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
@@ -223,11 +223,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
-        <translation>Tonquill 的编码辅助程序失败，退出代码为 %1</translation>
+        <translation>Tonquill 的编码辅助程序以退出代码 %1 结束</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
-        <translation>Tonquill 的编码辅助程序失败：%1</translation>
+        <translation>Tonquill 的编码辅助程序出错：%1</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
-        <translation>其音频以 %1（格式 %2）存储，但存储方式编码器无法读取</translation>
+        <translation>其音频为 %1（格式 %2），但采用了编码器无法读取的存储方式</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
@@ -291,7 +291,7 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
         <translation>
-            <numerusform>它有 %n 个声道；MP3 只能容纳一个或两个声道</numerusform>
+            <numerusform>它有 %n 个声道，而 MP3 只能包含 1 个或 2 个声道</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -322,11 +322,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>it holds no audio</source>
-        <translation>其中没有音频</translation>
+        <translation>其中没有音频数据</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
-        <translation>其文件头从未写完整（录音未正常结束）</translation>
+        <translation>其文件头未写完整（录音未正常结束）</translation>
     </message>
 </context>
 <context>
@@ -355,11 +355,11 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
-        <translation>名称“%1”以句点或空格结尾，Windows 会从名称中去掉它</translation>
+        <translation>名称“%1”以句点或空格结尾，而 Windows 会去掉名称末尾的句点和空格</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
-        <translation>Windows 将名称“%1”保留给设备，因此任何文件都不能使用它</translation>
+        <translation>Windows 将名称“%1”保留给设备使用，因此文件不能使用此名称</translation>
     </message>
 </context>
 <context>
@@ -373,7 +373,7 @@ Reinstall Tonquill and try again.</source>
     <name>PathHelpers</name>
     <message>
         <source>Invalid procedure call or argument: the desktop folder is unknown</source>
-        <translation>无效的过程调用或参数：桌面文件夹未知</translation>
+        <translation>无效的过程调用或参数：无法确定桌面文件夹的位置</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
@@ -408,7 +408,7 @@ Reinstall Tonquill and try again.</source>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <translation>
-            <numerusform>%n 个文件或文件夹名称不是有效的 UTF-8 文本，无法如实显示或转换，因此已跳过，位于：</numerusform>
+            <numerusform>%n 个文件或文件夹名称不是有效的 UTF-8 文本，无法如实显示或转换，因此已跳过。所在文件夹：</numerusform>
         </translation>
     </message>
 </context>
@@ -420,7 +420,7 @@ Reinstall Tonquill and try again.</source>
 It goes on with its default settings.</source>
         <translation>Tonquill 无法读取“%1”中的设置。
 
-它将使用默认设置继续运行。</translation>
+将使用默认设置继续运行。</translation>
     </message>
     <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
@@ -440,7 +440,7 @@ Tonquill 将使用已读取的内容继续运行%2。</translation>
 It goes on with its default settings.</source>
         <translation>Tonquill 无法读取其设置文件“%1”。
 
-它将使用默认设置继续运行。</translation>
+将使用默认设置继续运行。</translation>
     </message>
     <message>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
@@ -448,14 +448,14 @@ It goes on with its default settings.</source>
 It goes on working, but changes will not be remembered after it is closed.</source>
         <translation>Tonquill 无法将设置保存到“%1”。
 
-它会继续运行，但关闭后不会记住所做的更改。</translation>
+程序将继续运行，但关闭后不会保留所做的更改。</translation>
     </message>
 </context>
 <context>
     <name>tonquill::Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
-        <translation>将文件拖放到此处。双击某一项即可将其删除。将分隔条向右拖出窗口即可查看完整名称。</translation>
+        <translation>将文件拖放到此处。双击某一项即可将其从列表中移除。将分隔条向右拖出窗口即可查看完整名称。</translation>
     </message>
     <message>
         <source>WAV File(s)</source>
