@@ -4,9 +4,8 @@
 // same steps without. On the bench's disk, or in the folder that
 // TONQUILL_BENCH_OUTPUT names (a USB stick, say).
 #include "BenchSupport.h"
-#include "encode/EarlierOutput.h"
-#include "encode/FileLock.h"
 #include "encode/FileSteps.h"
+#include "encode/WorkingOutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +21,9 @@ namespace {
 constexpr int Rounds = 7;
 
 // The steps the helper takes around each encode on the output folder: the
-// earlier MP3 set aside, the new one created and written, the earlier one
-// dropped; with flushed, the new one is put on the disk, its folder entry
-// too, before the earlier one goes. Returns the time the files took.
+// working file created and written, then renamed over the earlier MP3; with
+// flushed, the new MP3 is put on the disk before it takes the name, and its
+// folder entry after. Returns the time the files took.
 double settleMs(const QString& folder, int files, qsizetype mp3Bytes, bool flushed)
 {
     const QByteArray mp3(mp3Bytes, 'm');
@@ -34,17 +33,17 @@ double settleMs(const QString& folder, int files, qsizetype mp3Bytes, bool flush
     for (int i = 0; i < files; ++i) {
         const std::filesystem::path path =
             QFile::encodeName(folder + QStringLiteral("/take %1.mp3").arg(i)).toStdString();
-        EarlierOutput earlier(path, steps);
-        if (earlier.setAside())
-            qFatal("cannot set aside %s", path.c_str());
+        WorkingOutput::RemoveLeftovers(path, steps);
         int error = 0;
-        FileLock written = FileLock::OnNew(path, error);
-        if (error != 0 || written.write(mp3.constData(), std::size_t(mp3.size())))
+        WorkingOutput working = WorkingOutput::Create(path, steps, error);
+        if (error != 0 || working.file().write(mp3.constData(), std::size_t(mp3.size())))
             qFatal("cannot write %s", path.c_str());
-        if (flushed && (steps.flush(written, path) || steps.flushFolderOf(path)))
-            qFatal("cannot flush %s", path.c_str());
-        written = {};
-        earlier.drop();
+        if (flushed) {
+            if (working.replace(path, steps).step != WorkingOutput::Failure::Step::None)
+                qFatal("cannot put %s on the disk", path.c_str());
+        } else if (steps.rename(working.path(), path)) {
+            qFatal("cannot rename %s", path.c_str());
+        }
     }
     return timer.nsecsElapsed() / 1e6;
 }

@@ -7,6 +7,7 @@
 #include "convert/OutputChecks.h"
 #include "convert/OutputNames.h"
 #include "encode/EncodeGuard.h"
+#include "sys/Failure.h"
 #include "sys/PathHelpers.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ void BatchConversion::run()
     trap.assign(104, itemCount, [&] { return m_hooks.itemCount(); });
     BatchReport report;
     OutputNames names(m_style);
+    ListedFiles listed = listedFiles(itemCount);
     for (int cycle = 1; cycle <= itemCount; ++cycle) {
         // The list may have shrunk while an encoder ran; that position holds no file any more.
         if (cycle > m_hooks.itemCount())
@@ -99,12 +101,14 @@ void BatchConversion::run()
         QStringList arguments;
         ProcessCommand command;
         trap.assign(110, input, [&] { return m_hooks.itemText(cycle); });
+        listed.remove(input);
         trap.assign(112, extension, [] { return u"mp3"_s; });
-        trap.assign(114, output, [&] { return StripExtension(input) + u'.' + extension; });
+        trap.assign(114, output, [&] { return StripExtension(input, m_style) + u'.' + extension; });
+        QString formed;
         trap.assign(115, output, [&] {
-            const QString built =
-                m_hooks.outputFolderText() + Separator(m_style) + GetFileName(output, m_style);
-            return names.pick(RepairDriveRoot(built, m_style));
+            formed = RepairDriveRoot(
+                m_hooks.outputFolderText() + Separator(m_style) + GetFileName(output, m_style), m_style);
+            return names.pick(formed);
         });
         trap.assign(116, arguments, [&] { return EncoderArguments(input, output, m_style); });
         trap.assign(118, command, [&] { return EncoderCommand(encoder.path, arguments); });
@@ -124,11 +128,15 @@ void BatchConversion::run()
             continue;
         }
         names.markWritten(written);
-        if (written == output)
+        if (written == formed)
             report.succeed();
         else
-            report.rename(input, QFileInfo(written).fileName());
+            report.rename(input, QFileInfo(written).fileName(),
+                          written == output ? BatchReport::Renamed::TakenInThisRun
+                                            : BatchReport::Renamed::RefusedByDrive);
     }
+    for (const QString& missed : listed.left())
+        report.fail(missed, Words::tr("the list changed during the run, so it was not converted"));
     trap.step(124, [&] { m_hooks.setHourglass(false); });
     trap.step(126, [&] { m_hooks.setProgress(0.0); });
     trap.step(128, [&] {
@@ -179,6 +187,43 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
         return DescribeGuardFailure(run.outcome);
     }
     return DescribeFailure(*run.verdict, run.encoderText, output);
+}
+
+BatchConversion::ListedFiles BatchConversion::listedFiles(int count) const
+{
+    ListedFiles listed;
+    try {
+        for (int position = 1; position <= count; ++position)
+            listed.add(m_hooks.itemText(position));
+    } catch (const Failure&) {
+        // A list that cannot be read is reported by the run's own steps.
+    }
+    return listed;
+}
+
+void BatchConversion::ListedFiles::add(const QString& file)
+{
+    m_files += file;
+    ++m_unreached[file];
+}
+
+void BatchConversion::ListedFiles::remove(const QString& file)
+{
+    if (const auto found = m_unreached.find(file); found != m_unreached.end() && found.value() > 0)
+        --found.value();
+}
+
+QStringList BatchConversion::ListedFiles::left() const
+{
+    QStringList files;
+    QHash<QString, int> unreached = m_unreached;
+    for (const QString& file : m_files) {
+        if (int& count = unreached[file]; count > 0) {
+            files += file;
+            --count;
+        }
+    }
+    return files;
 }
 
 BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& encoder, const QString& input,

@@ -41,20 +41,48 @@ void BatchReport::fail(const QString& input, const QString& reason)
     m_failed.append({input, reason});
 }
 
-void BatchReport::rename(const QString& input, const QString& writtenAs)
+void BatchReport::rename(const QString& input, const QString& writtenAs, Renamed why)
 {
     ++m_attempted;
     m_renamed.append({input, writtenAs});
+    m_renamedFor.append(why);
+}
+
+bool BatchReport::renamedFor(Renamed why) const
+{
+    return m_renamedFor.contains(why);
 }
 
 QString BatchReport::renamedHeading() const
 {
-    return m_renamed.size() == 1
-               ? Words::tr(
-                     "1 file was written under another name, because the output drive cannot hold its name:")
-               : Words::tr("%n files were written under other names, because the output drive cannot hold "
-                           "their names:",
-                           nullptr, int(m_renamed.size()));
+    const int count = int(m_renamed.size());
+    if (!renamedFor(Renamed::TakenInThisRun))
+        return count == 1 ? Words::tr("1 file was written under another name, because the output drive cannot "
+                                      "hold its name:")
+                          : Words::tr("%n files were written under other names, because the output drive "
+                                      "cannot hold their names:",
+                                      nullptr, count);
+    if (!renamedFor(Renamed::RefusedByDrive))
+        return count == 1 ? Words::tr("1 file was written under another name, because another file of this "
+                                      "run was written under its name:")
+                          : Words::tr("%n files were written under other names, because other files of this "
+                                      "run were written under their names:",
+                                      nullptr, count);
+    //: Followed by lines "input file: name written", each marked with why.
+    return Words::tr("%n files were written under other names:", nullptr, count);
+}
+
+QList<BatchReport::Entry> BatchReport::renamedEntries() const
+{
+    // Under a heading that gives no reason, each line says its own.
+    const bool mixed = renamedFor(Renamed::TakenInThisRun) && renamedFor(Renamed::RefusedByDrive);
+    QList<Entry> entries = m_renamed;
+    for (qsizetype i = 0; mixed && i < entries.size(); ++i) {
+        entries[i].text += m_renamedFor.at(i) == Renamed::TakenInThisRun
+                               ? Words::tr(" (another file of this run was written under its name)")
+                               : Words::tr(" (the output drive cannot hold its name)");
+    }
+    return entries;
 }
 
 QString BatchReport::failedHeading() const
@@ -69,7 +97,7 @@ QString BatchReport::message() const
 {
     QString text = Words::tr("Done.");
     if (!m_renamed.isEmpty())
-        text += u"\n\n"_s + renamedHeading() + listed(m_renamed);
+        text += u"\n\n"_s + renamedHeading() + listed(renamedEntries());
     if (!m_failed.isEmpty())
         text += u"\n\n"_s + failedHeading() + listed(m_failed);
     return text;
@@ -79,7 +107,7 @@ QString BatchReport::details() const
 {
     QStringList parts;
     if (!m_renamed.isEmpty())
-        parts += renamedHeading() + lines(m_renamed, m_renamed.size());
+        parts += renamedHeading() + lines(renamedEntries(), m_renamed.size());
     if (!m_failed.isEmpty())
         parts += failedHeading() + lines(m_failed, m_failed.size());
     return parts.join(u"\n\n"_s);

@@ -126,11 +126,10 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
         return whyNotCreated(verdict.code);
     case Kind::NotAFile:
         return whyLeftAlone(verdict.code, name);
-    case Kind::NotSetAside:
-        return Words::tr("the earlier \"%1\" could not be set aside (%2), so it was left untouched")
+    case Kind::NotReplaced:
+        //: %1: the full path of the MP3 file that was already there; %2: the system's reason.
+        return Words::tr("the earlier \"%1\" could not be replaced (%2), so it was left as it was")
             .arg(output, qt_error_string(verdict.code));
-    case Kind::Busy:
-        return Words::tr("\"%1\" is being written by another conversion right now").arg(name);
     case Kind::TagNotWritten:
         if (diskFull || isFullDiskError(verdict.code))
             return Words::tr("the disk is full");

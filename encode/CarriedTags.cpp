@@ -1,5 +1,7 @@
 #include "encode/CarriedTags.h"
 
+#include "encode/FileLock.h"
+
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,10 +36,15 @@ ByteVector readChunk(const fs::path& wav, const ChunkPlace& place, std::uint32_t
 {
     if (place.size > most)
         return {};
-    std::ifstream file(wav, std::ios::binary);
+    int error = 0;
+    const FileLock file = FileLock::ForReading(wav, true, error);
     ByteVector bytes(place.size, '\0');
-    if (!file.seekg(std::streamoff(place.offset)) || !file.read(bytes.data(), std::streamsize(place.size)))
-        return {};
+    for (unsigned int got = 0; got < place.size;) {
+        const long long read = file.read(place.offset + got, bytes.data() + got, place.size - got);
+        if (read <= 0)
+            return {};
+        got += unsigned(read);
+    }
     return bytes;
 }
 

@@ -1,5 +1,9 @@
 #include "encode/EarlierOutput.h"
 
+#include "encode/FileLock.h"
+#include "encode/HiddenNames.h"
+#include "encode/SoundLength.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -16,10 +20,6 @@ namespace tonquill {
 
 namespace {
 
-// Enough of the name to recognise it; a file system's limit is 255 bytes or
-// 255 UTF-16 units, far above the hidden name's length.
-constexpr std::size_t NameUnitsKept = 64;
-
 std::uint64_t fnv1a(const fs::path::string_type& text)
 {
     std::uint64_t hash = 14695981039346656037ull;
@@ -28,22 +28,6 @@ std::uint64_t fnv1a(const fs::path::string_type& text)
         hash *= 1099511628211ull;
     }
     return hash;
-}
-
-// The name's beginning, not cut inside a UTF-8 sequence or a UTF-16 pair.
-fs::path::string_type shortened(fs::path::string_type name)
-{
-    if (name.size() <= NameUnitsKept)
-        return name;
-    std::size_t end = NameUnitsKept;
-    if constexpr (sizeof(name[0]) == 1) {
-        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-            --end;
-    } else if ((name[end] & 0xFC00) == 0xDC00) {
-        --end;
-    }
-    name.resize(end);
-    return name;
 }
 
 bool isFileOrLink(fs::file_type type)
@@ -57,19 +41,7 @@ fs::file_type typeAt(const fs::path& path)
     return fs::symlink_status(path, error).type();
 }
 
-// A leading dot hides a file on POSIX; Explorer needs Windows' own mark, which
-// must go again before the file takes its name back.
-void setHidden([[maybe_unused]] const fs::path& path, [[maybe_unused]] bool hidden)
-{
-#if defined(_WIN32)
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES)
-        SetFileAttributesW(path.c_str(), hidden ? attributes | FILE_ATTRIBUTE_HIDDEN
-                                                : attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN));
-#endif
-}
-
-// A regular file (a link under the name is moved, never written through)
+// A regular file (a link under the name is replaced, never written through)
 // that the user protected: Windows' read-only mark; on POSIX no write
 // permission for anyone, which root too takes as the user's word, or none
 // for this user.
@@ -101,11 +73,10 @@ EarlierOutput::EarlierOutput(fs::path output, const FileSteps& steps)
 
 fs::path EarlierOutput::HiddenPathFor(const fs::path& output)
 {
-    const fs::path::string_type name = output.filename().native();
     char tag[17];
-    std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(fnv1a(name)));
-    fs::path hidden = output.parent_path() / fs::path(".");
-    hidden += shortened(name);
+    std::snprintf(tag, sizeof tag, "%016llx",
+                  static_cast<unsigned long long>(fnv1a(output.filename().native())));
+    fs::path hidden = output.parent_path() / HiddenNameStem(output);
     hidden += ".tonquill-kept-";
     hidden += tag;
     return hidden;
@@ -116,21 +87,6 @@ bool EarlierOutput::isReadOnly() const
     return isReadOnlyFile(m_output);
 }
 
-bool EarlierOutput::keptIsReadOnly() const
-{
-    return isReadOnlyFile(m_hidden);
-}
-
-bool EarlierOutput::hasLeftover() const
-{
-    return isFileOrLink(typeAt(m_hidden));
-}
-
-bool EarlierOutput::isBusy() const
-{
-    return FileLock::IsHeldElsewhere(m_output) || FileLock::IsHeldElsewhere(m_hidden);
-}
-
 std::optional<fs::file_type> EarlierOutput::obstacle() const
 {
     const fs::file_type type = typeAt(m_output);
@@ -139,37 +95,26 @@ std::optional<fs::file_type> EarlierOutput::obstacle() const
     return type;
 }
 
-std::error_code EarlierOutput::setAside()
+void EarlierOutput::settleKept(const fs::path& wav)
 {
-    if (!isFileOrLink(typeAt(m_output)))
-        return {};
-    // The lock moves with the file, so the hidden file counts as live at once.
-    FileLock lock = FileLock::OnExisting(m_output);
-    if (const std::error_code error = m_steps->rename(m_output, m_hidden))
-        return error;
-    m_keptLock = std::move(lock);
-    setHidden(m_hidden, true);
-    return {};
-}
-
-void EarlierOutput::drop()
-{
-    if (hasLeftover())
-        (void)m_steps->remove(m_hidden);
-    m_keptLock = {};
-}
-
-void EarlierOutput::restore()
-{
-    if (hasLeftover()) {
-        setHidden(m_hidden, false);
-        // Replaces what the run wrote in one step, and lasts once the folder is on the disk.
-        if (!m_steps->rename(m_hidden, m_output))
-            (void)m_steps->flushFolderOf(m_output);
-    } else if (typeAt(m_output) == fs::file_type::regular) {
-        (void)m_steps->remove(m_output);
+    fs::path tagged = m_hidden;
+    tagged += ".tagged";
+    if (typeAt(tagged) == fs::file_type::regular && !FileLock::IsHeldElsewhere(tagged))
+        (void)m_steps->remove(tagged);
+    if (!isFileOrLink(typeAt(m_hidden)) || FileLock::IsHeldElsewhere(m_output) ||
+        FileLock::IsHeldElsewhere(m_hidden))
+        return;
+    if (IsComplete(wav, m_output) && !isReadOnlyFile(m_hidden)) {
+        // The MP3 under the name is the only copy once the kept one goes.
+        int error = 0;
+        const FileLock mp3 = FileLock::ForReading(m_output, false, error, true);
+        if (mp3.isOpen() && !m_steps->flush(mp3, m_output) && !m_steps->flushFolderOf(m_output))
+            (void)m_steps->remove(m_hidden);
+        return;
     }
-    m_keptLock = {};
+    SetHiddenMark(m_hidden, false);
+    if (!m_steps->rename(m_hidden, m_output))
+        (void)m_steps->flushFolderOf(m_output);
 }
 
 } // namespace tonquill

@@ -1,7 +1,7 @@
 #include "encode/EncodeGuard.h"
 
 #include "encode/EarlierOutput.h"
-#include "encode/FileLock.h"
+#include "encode/WorkingOutput.h"
 #include "encode/SoundLength.h"
 #include "encode/TagInFront.h"
 
@@ -25,13 +25,6 @@ EncodeVerdict verdictOf(Kind kind, int code = 0)
     verdict.kind = kind;
     verdict.code = code;
     return verdict;
-}
-
-bool isNonEmptyFile(const fs::path& path)
-{
-    std::error_code error;
-    const bool regular = fs::symlink_status(path, error).type() == fs::file_type::regular;
-    return regular && fs::file_size(path, error) > 0 && !error;
 }
 
 fs::path folderOf(const fs::path& file)
@@ -68,33 +61,51 @@ std::optional<std::uint64_t> freeBytesIn(const fs::path& folder)
 #endif
 }
 
-// The encoder's MP3 on the disk, and its name with it.
-std::error_code putOnDisk(const FileLock& mp3File, const fs::path& mp3, const FileSteps& steps)
+// What went wrong when the new MP3 would take its name.
+EncodeVerdict whyNotReplaced(const WorkingOutput::Failure& failure, const fs::path& mp3)
 {
-    if (const std::error_code error = steps.flush(mp3File, mp3))
-        return error;
-    return steps.flushFolderOf(mp3);
+    using Step = WorkingOutput::Failure::Step;
+    const std::error_code error = failure.error;
+    if (failure.step != Step::Rename)
+        return verdictOf(Kind::NotStored, error.value());
+#if defined(_WIN32)
+    if (error.category() == std::system_category()) {
+        if (error.value() == ERROR_INVALID_NAME)
+            return verdictOf(Kind::NameRefused);
+        if (error.value() == ERROR_FILENAME_EXCED_RANGE)
+            return verdictOf(Kind::NameTooLong);
+        return verdictOf(Kind::NotReplaced, error.value());
+    }
+#endif
+    if (error.value() == EINVAL || error.value() == EILSEQ || error.value() == ENAMETOOLONG)
+        return whyNotCreated(error.value(), mp3);
+    return verdictOf(Kind::NotReplaced, error.value());
 }
 
-// The MP3 under the name stays only when it is complete; otherwise, or when
-// the hidden earlier file was marked read-only meanwhile, that goes back.
-void settle(EarlierOutput& earlier, const fs::path& wav, const fs::path& mp3)
+// The encoder's arguments with the working file where they name the MP3;
+// nothing when none does.
+std::optional<NativeArguments> writingInto(NativeArguments encoder, const fs::path& mp3,
+                                           const fs::path& working)
 {
-    if (!earlier.hasLeftover())
-        return;
-    if (IsComplete(wav, mp3) && !earlier.keptIsReadOnly())
-        earlier.drop();
-    else
-        earlier.restore();
+    const fs::path named = mp3.lexically_normal();
+    for (auto argument = encoder.rbegin(); argument + 1 < encoder.rend(); ++argument) {
+        if (fs::path(*argument).lexically_normal() == named) {
+            // A relative path that starts with a dash would read as an option.
+            *argument = working.native();
+            if (!argument->empty() && (*argument)[0] == '-')
+                *argument = fs::path(".").native() + fs::path::preferred_separator + *argument;
+            return encoder;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void SettleLeftover(const fs::path& wav, const fs::path& mp3)
 {
-    EarlierOutput earlier(mp3);
-    if (!earlier.isBusy())
-        settle(earlier, wav, mp3);
+    EarlierOutput(mp3).settleKept(wav);
+    WorkingOutput::RemoveLeftovers(mp3, {});
 }
 
 EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder,
@@ -104,78 +115,60 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     if (tag && !IsWholeId3Tag(*tag))
         return verdictOf(Kind::TagNotReceived);
     EarlierOutput earlier(mp3, steps);
-    if (earlier.isBusy())
-        return verdictOf(Kind::Busy);
-    settle(earlier, wav, mp3);
-    (void)steps.remove(TaggingPathFor(mp3));
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
+    earlier.settleKept(wav);
+    WorkingOutput::RemoveLeftovers(mp3, steps);
     if (earlier.isReadOnly())
         return verdictOf(Kind::ReadOnly);
-    if (const std::error_code error = earlier.setAside())
-        return verdictOf(Kind::NotSetAside, error.value());
 
     int error = 0;
-    FileLock written = FileLock::OnNew(mp3, error);
-    if (error != 0) {
-        if (earlier.hasLeftover())
-            earlier.restore();
+    WorkingOutput working = WorkingOutput::Create(mp3, steps, error);
+    if (error != 0)
         return whyNotCreated(error, mp3);
+    const std::optional<NativeArguments> command = writingInto(encoder, mp3, working.path());
+    EncodeVerdict verdict = verdictOf(Kind::EncoderUnstarted, EINVAL);
+    if (command)
+        verdict = JudgeEncode(SpawnAndWait(*command, encoderOutput), wav, working.file());
+    // The tag goes in while the MP3 is still this run's own working file: a
+    // tag that cannot be written fails the encode, and the earlier MP3 stays.
+    if (verdict.kind == Kind::Converted && tag) {
+        if (const std::error_code tagError = WriteTagInFront(working.file(), *tag))
+            verdict = verdictOf(Kind::TagNotWritten, tagError.value());
     }
-    const ProcessEnd end = SpawnAndWait(encoder, encoderOutput);
-    // The tag goes in while the MP3 is still this run's own, before it is
-    // judged: a tag that cannot be written fails the encode. Then the MP3 is
-    // put on the disk, under its name, before the earlier one may go.
-    int tagError = 0, storeError = 0;
-    if (end.how == ProcessEnd::How::Exited && end.code == 0 && isNonEmptyFile(mp3)) {
-        if (tag)
-            tagError = WriteTagInFront(mp3, *tag, written, steps).value();
-        else
-            storeError = putOnDisk(written, mp3, steps).value();
-    }
-    EncodeVerdict verdict = JudgeEncode(end, wav, mp3, tagError, storeError);
-    // Marked read-only while the encoder ran: it stays the user's, and takes
-    // its name back rather than wait hidden, as Windows would not remove it.
-    if (verdict.kind == Kind::Converted && earlier.keptIsReadOnly())
+    // Marked read-only while the encoder ran: the user's protection still.
+    if (verdict.kind == Kind::Converted && earlier.isReadOnly())
         verdict = verdictOf(Kind::ReadOnly);
-    // Windows neither replaces nor removes a file that is open; the kept
-    // file's own lock still marks the name as at work until it is settled.
-    written = {};
-    if (verdict.kind == Kind::Converted)
-        earlier.drop();
-    else
-        earlier.restore();
+    if (verdict.kind == Kind::Converted) {
+        if (const WorkingOutput::Failure failure = working.replace(mp3, steps);
+            failure.step != WorkingOutput::Failure::Step::None)
+            verdict = whyNotReplaced(failure, mp3);
+    }
+    // Only a failure is explained by a full disk, read before the run's file goes.
+    if (verdict.kind != Kind::Converted) {
+        verdict.freeBytes = freeBytesIn(folderOf(mp3));
+        working.discard(steps);
+    }
     return verdict;
 }
 
-EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const fs::path& mp3, int tagError,
-                          int storeError)
+EncodeVerdict JudgeEncode(const ProcessEnd& end, const fs::path& wav, const FileLock& mp3)
 {
-    EncodeVerdict verdict;
     switch (end.how) {
     case ProcessEnd::How::Unstarted:
-        verdict = verdictOf(Kind::EncoderUnstarted, end.code);
-        break;
+        return verdictOf(Kind::EncoderUnstarted, end.code);
     case ProcessEnd::How::Signalled:
-        verdict = verdictOf(Kind::EncoderCrashed, end.code);
-        break;
+        return verdictOf(Kind::EncoderCrashed, end.code);
     case ProcessEnd::How::Exited:
         if (end.code != 0)
-            verdict = verdictOf(Kind::EncoderFailed, end.code);
-        else if (!isNonEmptyFile(mp3))
-            verdict = verdictOf(Kind::NoOutput);
-        else if (tagError != 0)
-            verdict = verdictOf(Kind::TagNotWritten, tagError);
-        else if (storeError != 0)
-            verdict = verdictOf(Kind::NotStored, storeError);
-        else if (IsCutShort(wav, mp3))
-            verdict = verdictOf(Kind::CutShort);
+            return verdictOf(Kind::EncoderFailed, end.code);
+        if (mp3.size().value_or(0) == 0)
+            return verdictOf(Kind::NoOutput);
+        if (IsCutShort(wav, mp3))
+            return verdictOf(Kind::CutShort);
         break;
     }
-    // Only a failure is explained by a full disk.
-    if (verdict.kind != Kind::Converted)
-        verdict.freeBytes = freeBytesIn(folderOf(mp3));
-    return verdict;
+    return verdictOf(Kind::Converted);
 }
 
 } // namespace tonquill

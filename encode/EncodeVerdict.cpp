@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view Prefix = "\ntonquill-encode: ";
 
 using Kind = EncodeVerdict::Kind;
-constexpr std::array<std::pair<Kind, std::string_view>, 16> Words{{
+constexpr std::array<std::pair<Kind, std::string_view>, 15> Words{{
     {Kind::Converted, "converted"},
     {Kind::EncoderFailed, "encoder-failed"},
     {Kind::EncoderCrashed, "encoder-crashed"},
@@ -22,8 +22,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 16> Words{{
     {Kind::NameTooLong, "name-too-long"},
     {Kind::CannotCreate, "cannot-create"},
     {Kind::NotAFile, "not-a-file"},
-    {Kind::NotSetAside, "not-set-aside"},
-    {Kind::Busy, "busy"},
+    {Kind::NotReplaced, "not-replaced"},
     {Kind::TagNotWritten, "tag-not-written"},
     {Kind::TagNotReceived, "tag-not-received"},
     {Kind::NotStored, "not-stored"},

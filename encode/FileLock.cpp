@@ -36,9 +36,9 @@ bool identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info)
     return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &info);
 }
 
-bool seekToEnd(int descriptor)
+bool seekTo(int descriptor, long long offset, int whence)
 {
-    return _lseeki64(descriptor, 0, SEEK_END) >= 0;
+    return _lseeki64(descriptor, offset, whence) >= 0;
 }
 
 long long writeSome(int descriptor, const char* bytes, std::size_t count)
@@ -70,6 +70,29 @@ FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 bool FileLock::IsHeldElsewhere(const std::filesystem::path&)
 {
     return false;
+}
+
+// Windows keeps no FIFOs or devices among a folder's files, and opens no link
+// of the user's kind (a symbolic link needs a privilege to make) unasked.
+FileLock FileLock::ForReading(const std::filesystem::path& path, bool, int& error, bool writable)
+{
+    const int descriptor = _wopen(path.c_str(), (writable ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT);
+    error = descriptor < 0 ? errno : 0;
+    FileLock file(descriptor);
+    struct _stat64 info {};
+    if (descriptor >= 0 && (_fstat64(descriptor, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG)) {
+        error = ENODEV;
+        return {};
+    }
+    return file;
+}
+
+std::optional<unsigned long long> FileLock::size() const
+{
+    struct _stat64 info {};
+    if (_fstat64(m_descriptor, &info) != 0)
+        return std::nullopt;
+    return static_cast<unsigned long long>(info.st_size);
 }
 
 long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
@@ -109,9 +132,9 @@ int openForLocking(const std::filesystem::path& path)
     return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
-bool seekToEnd(int descriptor)
+bool seekTo(int descriptor, long long offset, int whence)
 {
-    return ::lseek(descriptor, 0, SEEK_END) >= 0;
+    return ::lseek(descriptor, static_cast<off_t>(offset), whence) >= 0;
 }
 
 long long writeSome(int descriptor, const char* bytes, std::size_t count)
@@ -145,8 +168,13 @@ FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     error = descriptor < 0 ? errno : 0;
-    if (descriptor >= 0)
-        (void)::flock(descriptor, LOCK_EX | LOCK_NB);
+    // Between the creation and the lock, a run that clears what cut-off runs
+    // left may have taken the file for such a leftover: it is not this one's.
+    if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        error = EWOULDBLOCK;
+        ::close(descriptor);
+        return {};
+    }
     return FileLock(descriptor);
 }
 
@@ -158,6 +186,29 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
     const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(descriptor);
     return held;
+}
+
+FileLock FileLock::ForReading(const std::filesystem::path& path, bool followLinks, int& error, bool writable)
+{
+    const int descriptor = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC |
+                                                    (followLinks ? 0 : O_NOFOLLOW));
+    // A link under a name that must not be followed: Linux says ELOOP.
+    error = descriptor >= 0 ? 0 : errno == ELOOP && !followLinks ? ENODEV : errno;
+    FileLock file(descriptor);
+    struct stat info {};
+    if (descriptor >= 0 && (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))) {
+        error = ENODEV;
+        return {};
+    }
+    return file;
+}
+
+std::optional<unsigned long long> FileLock::size() const
+{
+    struct stat info {};
+    if (::fstat(m_descriptor, &info) != 0)
+        return std::nullopt;
+    return static_cast<unsigned long long>(info.st_size);
 }
 
 long long FileLock::read(unsigned long long offset, char* bytes, std::size_t count) const
@@ -188,8 +239,21 @@ bool FileLock::isAt(const std::filesystem::path& path) const
 std::error_code FileLock::write(const char* bytes, std::size_t count)
 {
     errno = 0;
-    if (!seekToEnd(m_descriptor))
+    if (!seekTo(m_descriptor, 0, SEEK_END))
         return lastError();
+    return writeHere(bytes, count);
+}
+
+std::error_code FileLock::writeAt(unsigned long long offset, const char* bytes, std::size_t count)
+{
+    errno = 0;
+    if (!seekTo(m_descriptor, static_cast<long long>(offset), SEEK_SET))
+        return lastError();
+    return writeHere(bytes, count);
+}
+
+std::error_code FileLock::writeHere(const char* bytes, std::size_t count)
+{
     while (count > 0) {
         const long long written = writeSome(m_descriptor, bytes, count);
         if (written <= 0)

@@ -1,7 +1,10 @@
 #include "encode/FileSteps.h"
 
-#if !defined(_WIN32)
 #include <cerrno>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -16,6 +19,12 @@ void FileSteps::record(std::string_view step, const fs::path& path) const
         m_record(step, path);
 }
 
+FileLock FileSteps::create(const fs::path& path, int& error) const
+{
+    record("create", path);
+    return FileLock::OnNew(path, error);
+}
+
 std::error_code FileSteps::flush(const FileLock& file, const fs::path& path) const
 {
     record("flush", path);
@@ -25,9 +34,17 @@ std::error_code FileSteps::flush(const FileLock& file, const fs::path& path) con
 std::error_code FileSteps::rename(const fs::path& from, const fs::path& to) const
 {
     record("rename", from);
+#if defined(_WIN32)
+    // Replaces the file under the name in one step, and returns only once
+    // the move is on the disk.
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {int(GetLastError()), std::system_category()};
+    return {};
+#else
     std::error_code error;
     fs::rename(from, to, error);
     return error;
+#endif
 }
 
 std::error_code FileSteps::remove(const fs::path& path) const
@@ -45,14 +62,15 @@ std::error_code FileSteps::flushFolderOf(const fs::path& file) const
 #if defined(_WIN32)
     return {};
 #else
+    // A folder its user may write but not read (a drop box) cannot be opened
+    // to be flushed; like a file system that cannot flush a folder and says
+    // so, its entries are then as safe as the system makes them.
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return {errno, std::generic_category()};
+        return errno == EACCES || errno == EPERM ? std::error_code() : std::error_code(errno, std::generic_category());
     const int flushed = ::fsync(descriptor);
     const int error = errno;
     ::close(descriptor);
-    // Some file systems cannot flush a folder and say so; their entries are
-    // then as safe as they can make them.
     if (flushed != 0 && error != EINVAL && error != EROFS)
         return {error, std::generic_category()};
     return {};

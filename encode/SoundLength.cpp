@@ -4,7 +4,6 @@
 #include "encode/WavHeader.h"
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 namespace tonquill {
@@ -55,21 +54,22 @@ std::optional<double> WavSeconds(const std::filesystem::path& path)
     return ExpectedSeconds(reading.header);
 }
 
-std::optional<double> Mp3Seconds(const std::filesystem::path& path)
+std::optional<double> Mp3Seconds(const FileLock& file)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
     std::vector<unsigned char> block(Mp3BlockBytes);
     // Bytes of the file before block[0], and how many of block are filled.
     std::uint64_t blockStart = 0;
     std::size_t filled = 0;
     const auto fill = [&](std::uint64_t from) {
-        file.clear();
-        file.seekg(std::streamoff(from));
-        file.read(reinterpret_cast<char*>(block.data()), std::streamsize(block.size()));
         blockStart = from;
-        filled = std::size_t(file.gcount());
+        filled = 0;
+        while (filled < block.size()) {
+            const long long got =
+                file.read(from + filled, reinterpret_cast<char*>(block.data()) + filled, block.size() - filled);
+            if (got <= 0)
+                break;
+            filled += std::size_t(got);
+        }
     };
 
     fill(0);
@@ -106,11 +106,18 @@ std::optional<double> Mp3Seconds(const std::filesystem::path& path)
     return anyFrame ? std::optional<double>(seconds) : std::nullopt;
 }
 
+std::optional<double> Mp3Seconds(const std::filesystem::path& path)
+{
+    int error = 0;
+    const FileLock file = FileLock::ForReading(path, false, error);
+    return file.isOpen() ? Mp3Seconds(file) : std::nullopt;
+}
+
 namespace {
 
 // True or false when the WAV's length can be read; nothing when it cannot.
 // An MP3 without a single audio frame ends early of any WAV that holds sound.
-std::optional<bool> endsEarly(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+std::optional<bool> endsEarly(const std::filesystem::path& wav, const FileLock& mp3)
 {
     const std::optional<double> wavLength = WavSeconds(wav);
     if (!wavLength)
@@ -121,16 +128,28 @@ std::optional<bool> endsEarly(const std::filesystem::path& wav, const std::files
     return *mp3Length < *wavLength - ShortfallSeconds;
 }
 
+FileLock openMp3(const std::filesystem::path& mp3)
+{
+    int error = 0;
+    return FileLock::ForReading(mp3, false, error);
+}
+
 } // namespace
 
-bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+bool IsCutShort(const std::filesystem::path& wav, const FileLock& mp3)
 {
     return endsEarly(wav, mp3).value_or(false);
 }
 
+bool IsCutShort(const std::filesystem::path& wav, const std::filesystem::path& mp3)
+{
+    return IsCutShort(wav, openMp3(mp3));
+}
+
 bool IsComplete(const std::filesystem::path& wav, const std::filesystem::path& mp3)
 {
-    return !endsEarly(wav, mp3).value_or(true);
+    const FileLock file = openMp3(mp3);
+    return file.isOpen() && !endsEarly(wav, file).value_or(true);
 }
 
 } // namespace tonquill

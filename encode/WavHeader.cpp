@@ -1,7 +1,8 @@
 #include "encode/WavHeader.h"
 
+#include "encode/FileLock.h"
+
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -76,32 +77,37 @@ bool hasSamplesPerBlock(std::uint16_t format)
     return format == MsAdpcmFormat || format == ImaAdpcmFormat || format == Gsm610Format;
 }
 
+// Read through one descriptor, opened without waiting on a FIFO or a device
+// that took the file's place: only a regular file is read.
 class ChunkFile {
 public:
     explicit ChunkFile(const fs::path& path)
-        : m_file(path, std::ios::binary)
     {
-        std::error_code error;
-        m_size = fs::file_size(path, error);
-        if (error)
-            m_size = 0;
+        int error = 0;
+        m_file = FileLock::ForReading(path, true, error);
+        m_size = m_file.isOpen() ? m_file.size().value_or(0) : 0;
     }
 
     [[nodiscard]] std::uint64_t size() const { return m_size; }
 
     // count bytes at offset; none when the file holds fewer.
-    [[nodiscard]] std::vector<unsigned char> read(std::uint64_t offset, std::size_t count)
+    [[nodiscard]] std::vector<unsigned char> read(std::uint64_t offset, std::size_t count) const
     {
         std::vector<unsigned char> bytes(count);
-        m_file.clear();
-        if (offset + count > m_size || !m_file.seekg(std::streamoff(offset)) ||
-            !m_file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count)))
-            bytes.clear();
+        if (offset + count > m_size)
+            return {};
+        for (std::size_t got = 0; got < count;) {
+            const long long read =
+                m_file.read(offset + got, reinterpret_cast<char*>(bytes.data()) + got, count - got);
+            if (read <= 0)
+                return {};
+            got += std::size_t(read);
+        }
         return bytes;
     }
 
 private:
-    std::ifstream m_file;
+    FileLock m_file;
     std::uint64_t m_size = 0;
 };
 
@@ -189,7 +195,7 @@ WavReading ReadWavHeader(const fs::path& path)
             const std::vector<unsigned char> kind = file.read(body, 4);
             if (!kind.empty() && idOf(kind.data()) == "INFO")
                 tags.info.push_back(place);
-        } else if (id == "ds64") {
+        } else if (id == "ds64" && size >= 16) {
             if (const std::vector<unsigned char> sizes = file.read(body, 16); !sizes.empty())
                 ds64Data = n.u64(sizes.data() + 8);
         } else if (id == "fmt " && !haveFormat) {
@@ -198,7 +204,7 @@ WavReading ReadWavHeader(const fs::path& path)
                 break;
             readFormat(header, fmt, n);
             haveFormat = true;
-        } else if (id == "fact" && !header.factSamples) {
+        } else if (id == "fact" && !header.factSamples && size >= 4) {
             if (const std::vector<unsigned char> count = file.read(body, 4); !count.empty())
                 header.factSamples = n.u32(count.data());
         } else if (id == "data" && !haveData) {
@@ -226,18 +232,26 @@ WavReading ReadWavHeader(const fs::path& path)
         reading.verdict = WavVerdict::NoAudio;
     else if (declaredSize == 0 && file.size() > header.audioOffset && !isChunkAt(file, header.audioOffset, n))
         reading.verdict = WavVerdict::NeverCompleted;
-    else if (header.audioBytes < std::max<std::uint64_t>(1, header.blockAlign))
+    else if (header.audioBytes < std::max<std::uint64_t>(1, DecodedBlockBytes(header)))
         reading.verdict = WavVerdict::NoAudio;
     else
         reading.verdict = WavVerdict::Readable;
     return reading;
 }
 
+std::uint32_t DecodedBlockBytes(const WavHeader& header)
+{
+    if (isSampleFormat(header.format) && header.channels > 0 && header.bitsPerSample > 0)
+        return std::uint32_t(header.channels) * ((header.bitsPerSample + 7u) / 8u);
+    return header.blockAlign;
+}
+
 std::optional<double> ExpectedSeconds(const WavHeader& header)
 {
-    if (header.sampleRate == 0 || header.blockAlign == 0)
+    const std::uint32_t block = DecodedBlockBytes(header);
+    if (header.sampleRate == 0 || block == 0)
         return std::nullopt;
-    const std::uint64_t wholeBlocks = header.audioBytes / header.blockAlign;
+    const std::uint64_t wholeBlocks = header.audioBytes / block;
     if (isSampleFormat(header.format))
         return double(wholeBlocks) / header.sampleRate;
     // A fact count of 0 is a placeholder that a streaming writer never filled.

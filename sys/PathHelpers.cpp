@@ -2,6 +2,8 @@
 
 #include "sys/Failure.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -60,10 +62,15 @@ QString GetFileName(const QString& path, PathStyle style)
     return path.mid(path.lastIndexOf(Separator(style)) + 1);
 }
 
-QString StripExtension(const QString& path)
+QString StripExtension(const QString& path, PathStyle style)
 {
+    // Only the file's own name has an extension: a dot in a folder's name is
+    // none (Windows takes "/" as a separator too).
+    qsizetype nameStart = path.lastIndexOf(Separator(style)) + 1;
+    if (style == PathStyle::Windows)
+        nameStart = std::max(nameStart, path.lastIndexOf(u'/') + 1);
     const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0)
+    if (dot < nameStart)
         throw Failure(errors::InvalidArgument,
                       Words::tr("Invalid procedure call or argument: \"%1\" has no \".\" before an extension")
                           .arg(path));

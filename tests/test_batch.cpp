@@ -114,6 +114,11 @@ struct Batch {
             QStringList args;
             for (const QByteArray& arg : bytes.split('\0'))
                 args += QString::fromLocal8Bit(arg);
+            // The encoder writes a hidden working file beside the MP3, which
+            // then takes the MP3's name: the MP3 it stands for, as handed over.
+            static const QRegularExpression working(u"^(.*[/\\\\])?\\.([^/\\\\]+)\\.tonquill-new-[0-9a-f]{16}$"_s);
+            if (const QRegularExpressionMatch match = working.match(args.last()); match.hasMatch())
+                args.last() = match.captured(1) + match.captured(2);
             runs += args;
         }
         return runs;
@@ -456,6 +461,7 @@ private Q_SLOTS:
         Batch batch;
         for (const QString& name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s})
             batch.add(name);
+        const QStringList listed = batch.items;
         batch.holdEncoders();
         batch.whenTheEncoderStarts([&] {
             batch.items.clear();
@@ -463,8 +469,31 @@ private Q_SLOTS:
         });
         batch.run();
         QCOMPARE(batch.encoderRuns().size(), 1);
-        QCOMPARE(batch.desktop.messageTexts(), QStringList{u"Done."_s});
+        const QString missed = u": the list changed during the run, so it was not converted"_s;
+        QCOMPARE(batch.desktop.messageTexts(),
+                 QStringList{u"Done.\n\n2 of 3 files could not be converted:\n"_s + listed[1] + missed +
+                             u'\n' + listed[2] + missed});
         QCOMPARE(batch.progress, (QList<double>{1.0 / 3.0 * 100.0, 0.0}));
+    }
+
+    // The rest shifts up when a converted item is removed: the file that
+    // moved into the done position is not reached, and is named at the end.
+    void aFileShiftedPastByTheListIsNamed()
+    {
+        Batch batch;
+        const QStringList files{batch.add(u"a.wav"_s), batch.add(u"b.wav"_s), batch.add(u"c.wav"_s)};
+        batch.holdEncoders("a.wav");
+        batch.whenTheEncoderStarts([&] {
+            batch.items.removeFirst();
+            batch.releaseEncoders();
+        });
+        batch.run();
+        QStringList inputs;
+        for (const QStringList& args : batch.encoderRuns())
+            inputs += args.at(1);
+        QCOMPARE(inputs, (QStringList{handed(files[0]), handed(files[2])}));
+        QCOMPARE(batch.lastMessage(), u"Done.\n\n1 of 3 files could not be converted:\n"_s + files[1] +
+                                          u": the list changed during the run, so it was not converted"_s);
     }
 
     void sameNamesInOneRunGetNumberedAndRepeatTheSame()
@@ -616,7 +645,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"x.mp3"_s});
     }
 
-    // A player holding the earlier MP3 open keeps Windows from moving it;
+    // A player holding the earlier MP3 open keeps Windows from replacing it;
     // the item fails with the system's reason and the file stays as it was.
     void anEarlierMp3HeldOpenOnWindowsIsLeftUntouched()
     {
@@ -630,20 +659,19 @@ private Q_SLOTS:
         QVERIFY(player.open(QIODevice::ReadOnly));
         batch.run();
         player.close();
-        QVERIFY(batch.encoderRuns().isEmpty());
         QCOMPARE(readAll(mp3), QByteArray("the earlier MP3"));
         QCOMPARE(entriesOf(batch.out.path()), QStringList{u"x.mp3"_s});
         const QString message = batch.lastMessage();
         QVERIFY2(message.startsWith(u"Done.\n\n1 of 1 file could not be converted:\n"_s + input +
                                     u": the earlier \""_s + batch.written(u"x.mp3"_s) +
-                                    u"\" could not be set aside ("_s) &&
-                     message.endsWith(u"), so it was left untouched"_s),
+                                    u"\" could not be replaced ("_s) &&
+                     message.endsWith(u"), so it was left as it was"_s),
                  qPrintable(message));
     }
 
-    // A read-only earlier MP3 is the user's protection: neither set aside
-    // nor replaced, and named in the report, run after run. One marked so
-    // while the encoder runs takes its name back and nothing stays hidden.
+    // A read-only earlier MP3 is the user's protection: never replaced, and
+    // named in the report, run after run, also when marked so while the
+    // encoder runs; nothing stays hidden.
     void aReadOnlyEarlierMp3IsLeftAsItIs_data()
     {
         QTest::addColumn<bool>("markedDuringTheRun");
@@ -658,12 +686,10 @@ private Q_SLOTS:
         const QString input = batch.add(u"song.wav"_s);
         const QString mp3 = batch.out.filePath(u"song.mp3"_s);
         writeFile(mp3, "the protected MP3");
-        const QString kept =
-            QString::fromStdWString(EarlierOutput::HiddenPathFor(ToFilesystemPath(mp3)).wstring());
         if (markedDuringTheRun) {
             batch.holdEncoders();
             batch.whenTheEncoderStarts([&] {
-                QVERIFY(MarkReadOnly(kept));
+                QVERIFY(MarkReadOnly(mp3));
                 batch.releaseEncoders();
             });
         } else {
@@ -697,6 +723,9 @@ private Q_SLOTS:
         QVERIFY(batch.desktop.messages.isEmpty());
     }
 
+    // A second run while the first is at work, on the same names: each
+    // encoder writes a file of its own, the last to end takes the name, and
+    // both runs end in "Done." with whole MP3s and nothing hidden.
     void secondStartDuringARunRunsToItsOwnEnd()
     {
         Batch batch;
@@ -705,19 +734,18 @@ private Q_SLOTS:
         // The first run's encoder of a.wav waits until the second run is done.
         batch.holdEncoders("a.wav");
         batch.whenTheEncoderStarts([&] {
+            batch.holdEnv.reset();
             batch.run();
             batch.releaseEncoders();
         });
         batch.run();
-        // The second run does not write into the MP3 that the first is writing.
         QStringList inputs;
         for (const QStringList& args : batch.encoderRuns())
             inputs += args.at(1);
-        QCOMPARE(inputs, (QStringList{handed(a), handed(b), handed(b)}));
-        QCOMPARE(batch.desktop.messageTexts(),
-                 (QStringList{u"Done.\n\n1 of 2 files could not be converted:\n"_s + a +
-                                  u": \"a.mp3\" is being written by another conversion right now"_s,
-                              u"Done."_s}));
+        QCOMPARE(inputs, (QStringList{handed(a), handed(a), handed(b), handed(b)}));
+        QCOMPARE(batch.desktop.messageTexts(), (QStringList{u"Done."_s, u"Done."_s}));
+        QCOMPARE(entriesOf(batch.out.path()), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
+        QVERIFY(readAll(batch.out.filePath(u"a.mp3"_s)).contains("fake mp3 of"));
         QCOMPARE(batch.progress, (QList<double>{50.0, 50.0, 100.0, 0.0, 100.0, 0.0}));
         QCOMPARE(batch.hourglass.last(), false);
     }
@@ -795,7 +823,7 @@ private Q_SLOTS:
             batch.folder = stick->path() + u'/';
         }
         batch.add(u"a/"_s + first + u".wav"_s);
-        batch.add(u"b/"_s + second + u".wav"_s);
+        const QString numbered = batch.add(u"b/"_s + second + u".wav"_s);
         const QString live = batch.add(u"What? (Live).wav"_s);
         batch.run();
 
@@ -808,36 +836,52 @@ private Q_SLOTS:
         QVERIFY(readAll(batch.folder + first + u".mp3"_s).contains("a/" + first.toUtf8() + ".wav"));
         QVERIFY(readAll(batch.folder + second + u" (2).mp3"_s).contains("b/" + second.toUtf8() + ".wav"));
         const QString renamed =
-            u"1 file was written under another name, because the output drive cannot hold its name:\n"_s +
-            live + u": What_ (Live).mp3"_s;
-        QCOMPARE(batch.lastMessage(), onExfat ? u"Done.\n\n"_s + renamed : u"Done."_s);
-        QCOMPARE(batch.desktop.messages.last().details, onExfat ? renamed : QString());
+            onExfat ? u"2 files were written under other names:\n"_s + numbered + u": "_s + second +
+                          u" (2).mp3 (another file of this run was written under its name)\n"_s + live +
+                          u": What_ (Live).mp3 (the output drive cannot hold its name)"_s
+                    : u"1 file was written under another name, because another file of this run was written "
+                      u"under its name:\n"_s +
+                          numbered + u": "_s + second + u" (2).mp3"_s;
+        QCOMPARE(batch.lastMessage(), u"Done.\n\n"_s + renamed);
+        QCOMPARE(batch.desktop.messages.last().details, renamed);
     }
 
     // A run cut off by a power loss leaves its hidden file behind; the next
     // run of that name settles it before its encoder starts. This run fails,
     // so what it puts back shows how the leftover was settled.
+    // A run cut off by a power loss or a kill leaves its working file
+    // behind (an older version: the earlier MP3 kept hidden); the next run of
+    // that name settles it before its encoder starts. This run fails, so
+    // what stays under the name shows how the leftover was settled.
     void leftoverOfACutOffRunIsSettled_data()
     {
+        QTest::addColumn<QString>("leftover");
         QTest::addColumn<bool>("cutOffRunFinished");
-        QTest::newRow("the cut-off run had finished its MP3") << true;
-        QTest::newRow("the cut-off run left half an MP3") << false;
+        QTest::newRow("kept by an older version, its MP3 finished") << u"kept"_s << true;
+        QTest::newRow("kept by an older version, half an MP3") << u"kept"_s << false;
+        QTest::newRow("a working file") << u"working"_s << false;
     }
 
     void leftoverOfACutOffRunIsSettled()
     {
+        QFETCH(QString, leftover);
         QFETCH(bool, cutOffRunFinished);
         EnvOverride fail("FAKE_LAME_FAIL_ON", "song");
         Batch batch;
         batch.add(u"song.wav"_s);
         const QString mp3 = batch.out.filePath(u"song.mp3"_s);
         const QByteArray cutOffRuns = mpegFrames(cutOffRunFinished ? 0.5 : 0.2);
-        writeFile(mp3, cutOffRuns);
-        writeFile(QString::fromStdString(EarlierOutput::HiddenPathFor(ToFilesystemPath(mp3)).string()),
-                  "the MP3 from before the cut-off run");
+        const QByteArray before = "the MP3 from before the cut-off run";
+        if (leftover == u"kept"_s) {
+            writeFile(mp3, cutOffRuns);
+            writeFile(QString::fromStdString(EarlierOutput::HiddenPathFor(ToFilesystemPath(mp3)).string()),
+                      before);
+        } else {
+            writeFile(mp3, before);
+            writeFile(batch.out.filePath(u".song.mp3.tonquill-new-0123456789abcdef"_s), cutOffRuns);
+        }
         batch.run();
-        QCOMPARE(readAll(mp3),
-                 cutOffRunFinished ? cutOffRuns : QByteArray("the MP3 from before the cut-off run"));
+        QCOMPARE(readAll(mp3), cutOffRunFinished ? cutOffRuns : before);
         QCOMPARE(entriesOf(batch.out.path()), QStringList{u"song.mp3"_s});
     }
 };

@@ -18,7 +18,6 @@ private Q_SLOTS:
     void fileName();
     void stripExtension_data();
     void stripExtension();
-    void stripExtensionWithoutDotNamesThePath();
     void stripExtensionHasNoLengthLimit();
     void desktopFolder_data();
     void desktopFolder();
@@ -59,30 +58,31 @@ void PathTest::fileName()
 
 void PathTest::stripExtension_data()
 {
+    QTest::addColumn<int>("style");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("two dots") << u"C:\\Music\\a.b.wav"_s << u"C:\\Music\\a.b"_s;
-    QTest::newRow("dot file") << u"C:\\Music\\.wav"_s << u"C:\\Music\\"_s;
-    QTest::newRow("dotted folder") << u"C:\\my.dir\\track"_s << u"C:\\my"_s;
-    QTest::newRow("posix dotted folder") << u"/my.dir/track"_s << u"/my"_s;
-    QTest::newRow("non-ascii") << u"/Müsik/Łódź.wav"_s << u"/Müsik/Łódź"_s;
+    QTest::addColumn<QString>("expected"); // empty: refused
+    const int windows = int(PathStyle::Windows), posix = int(PathStyle::Posix);
+    QTest::newRow("two dots") << windows << u"C:\\Music\\a.b.wav"_s << u"C:\\Music\\a.b"_s;
+    QTest::newRow("dot file") << windows << u"C:\\Music\\.wav"_s << u"C:\\Music\\"_s;
+    QTest::newRow("non-ascii") << posix << u"/Müsik/Łódź.wav"_s << u"/Müsik/Łódź"_s;
+    QTest::newRow("no dot") << windows << u"C:\\Music\\track"_s << QString();
+    QTest::newRow("dotted folder") << windows << u"C:\\my.dir\\track"_s << QString();
+    QTest::newRow("dotted folder, forward slash") << windows << u"C:/my.dir/track"_s << QString();
+    QTest::newRow("posix dotted folder") << posix << u"/a/my.music/song"_s << QString();
+    QTest::newRow("a backslash is a name character on POSIX") << posix << u"/a/b.c\\d"_s << u"/a/b"_s;
 }
 
 void PathTest::stripExtension()
 {
+    QFETCH(int, style);
     QFETCH(QString, path);
     QFETCH(QString, expected);
-    QCOMPARE(StripExtension(path), expected);
-}
-
-void PathTest::stripExtensionWithoutDotNamesThePath()
-{
     try {
-        (void)StripExtension(u"C:\\Music\\track"_s);
-        QFAIL("no failure");
+        QCOMPARE(StripExtension(path, PathStyle(style)), expected);
     } catch (const Failure& failure) {
+        QVERIFY2(expected.isEmpty(), qPrintable(failure.description()));
         QCOMPARE(failure.number(), errors::InvalidArgument);
-        QVERIFY(failure.description().contains(u"C:\\Music\\track"_s));
+        QVERIFY(failure.description().contains(path));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "encode/EncodeGuard.h"
 #include "encode/SoundLength.h"
 #include "encode/TagInFront.h"
+#include "encode/WorkingOutput.h"
 #include "support/EncoderFolder.h"
 #include "support/RecordedWavs.h"
 #include "support/ScriptedDesktop.h"
@@ -282,62 +283,34 @@ private Q_SLOTS:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
     }
 
-    // In a folder others may write to, one may put a link under the tagged
-    // copy's name while it is being made: nothing is written through it, and
-    // the link never takes the MP3's name.
-    void aLinkSwappedInForTheTaggedCopyIsNeverWrittenThrough()
-    {
-        if (!HasLinks)
-            QSKIP("no links can be made here");
-        QTemporaryDir dir;
-        const QString mp3 = dir.filePath(u"take.mp3"_s), victim = dir.filePath(u"someone else's.txt"_s);
-        writeFile(victim, "not an MP3");
-        writeFile(mp3, "what the encoder wrote");
-        int created = 0;
-        QVERIFY(QFile::remove(mp3));
-        FileLock mp3File = FileLock::OnNew(ToFilesystemPath(mp3), created);
-        QCOMPARE(created, 0);
-        QVERIFY(!mp3File.write("what the encoder wrote", 22));
-        const std::vector<char> tag = carriedTagOf(TagData + u"ffmpeg-info.wav"_s);
-        const std::error_code error = WriteTagInFront(
-            ToFilesystemPath(mp3), tag, mp3File, {}, [&](const std::filesystem::path& tagged) {
-                const QString name = QString::fromStdString(tagged.string());
-                QVERIFY(QFile::remove(name) && MakeLink(victim, name));
-            });
-        QCOMPARE(error, std::make_error_code(std::errc::file_exists));
-        QCOMPARE(readAll(victim), QByteArray("not an MP3"));
-        QVERIFY(!QFileInfo(mp3).isSymLink());
-        QCOMPARE(readAll(mp3), QByteArray("what the encoder wrote"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 (QStringList{u"someone else's.txt"_s, u"take.mp3"_s}));
-    }
-
-    // A power cut at any moment leaves a whole MP3 under the name, the new
-    // one or the earlier one: the new MP3 is on the disk before it takes the
-    // name and before the earlier one goes, and its folder entry after.
-    void theNewMp3IsOnTheDiskBeforeTheEarlierOneGoes_data()
+    // A power cut or a kill at any moment leaves a whole MP3 under the name,
+    // the new one or the earlier one: the encoder writes a working file of the
+    // run's own, which is on the disk before it takes the name in one rename,
+    // and its folder entry after; the earlier MP3 is never moved.
+    void theNewMp3IsOnTheDiskBeforeItTakesTheName_data()
     {
         QTest::addColumn<QString>("wav");
         QTest::newRow("with a tag") << u"ffmpeg-info.wav"_s;
         QTest::newRow("without") << u"sox-comment.wav"_s;
     }
 
-    void theNewMp3IsOnTheDiskBeforeTheEarlierOneGoes()
+    void theNewMp3IsOnTheDiskBeforeItTakesTheName()
     {
         QFETCH(QString, wav);
         QTemporaryDir out;
         const QString mp3 = QDir::toNativeSeparators(out.filePath(u"take.mp3"_s));
         writeFile(mp3, "the earlier take");
-        const std::filesystem::path path = ToFilesystemPath(mp3), hidden = EarlierOutput::HiddenPathFor(path);
-        const std::filesystem::path tagged = TaggingPathFor(path), folder = path.parent_path();
+        const std::filesystem::path path = ToFilesystemPath(mp3);
+        const auto prefix = WorkingOutput::NamePrefixFor(path);
         QStringList steps;
         const FileSteps recorded([&](std::string_view step, const std::filesystem::path& on) {
-            const QString what = on == path     ? u"MP3"_s
-                                 : on == hidden ? u"earlier"_s
-                                 : on == tagged ? u"copy"_s
-                                 : on == folder ? u"folder"_s
-                                                : QString::fromStdString(on.string());
+            const bool working = on.filename().native().starts_with(prefix);
+            const QString what = working ? u"working"_s
+                                 : on == path.parent_path() ? u"folder"_s
+                                                            : QString::fromStdString(on.string());
             steps += QString::fromLatin1(step.data(), qsizetype(step.size())) + u' ' + what;
+            if (step == "rename") // the earlier MP3 stays under its name up to the rename
+                QCOMPARE(readAll(mp3), QByteArray("the earlier take"));
         });
         const std::vector<char> tag = carriedTagOf(TagData + wav);
         const std::optional<std::vector<char>> sent = tag.empty() ? std::nullopt : std::optional(tag);
@@ -345,40 +318,54 @@ private Q_SLOTS:
             GuardEncode(ToFilesystemPath(TagData + wav), path, encoderFor(TagData + wav, mp3), sent, recorded)
                 .kind,
             EncodeVerdict::Kind::Converted);
-        const QStringList expected =
-            tag.empty()
-                ? QStringList{u"remove copy"_s, u"rename MP3"_s, u"flush MP3"_s, u"flush folder folder"_s,
-                              u"remove earlier"_s}
-                : QStringList{u"remove copy"_s, u"rename MP3"_s,          u"remove copy"_s,   u"flush copy"_s,
-                              u"rename copy"_s, u"flush folder folder"_s, u"remove earlier"_s};
-        QCOMPARE(steps, expected);
-        QVERIFY(readAll(mp3).size() > 200); // the new MP3, not the earlier take
+        QCOMPARE(steps, (QStringList{u"create working"_s, u"flush working"_s, u"rename working"_s,
+                                     u"flush folder folder"_s}));
+        QVERIFY(readAll(mp3).size() > 200);
+        QCOMPARE(readAll(mp3).startsWith("ID3"), !tag.empty());
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
     }
 
-    void aTagThatCannotBeWrittenFailsTheItemAndTheEarlierMp3Stays_data()
+    // In a folder others may write to, one may put a link under the working
+    // file's name while the encoder runs: the link never takes the MP3's
+    // name, nothing is written through it, and the earlier MP3 stays.
+    void aLinkSwappedInForTheWorkingFileNeverTakesTheName()
     {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a full disk") << true << u"the disk is full"_s;
-        QTest::newRow("the tagged file cannot be made")
-            << false << u"the title, artist and other tags could not be written into the MP3 file"_s;
+        if (!HasLinks)
+            QSKIP("no links can be made here");
+        QTemporaryDir dir;
+        const QString mp3 = dir.filePath(u"take.mp3"_s), victim = dir.filePath(u"someone else's.txt"_s);
+        writeFile(victim, "not an MP3");
+        writeFile(mp3, "the earlier take");
+        const QString wav = TagData + u"sox-comment.wav"_s;
+        const FileSteps swapping([&](std::string_view step, const std::filesystem::path& on) {
+            if (step != "flush")
+                return;
+            const QString name = QString::fromStdString(on.string());
+            QVERIFY(QFile::remove(name) && MakeLink(victim, name));
+        });
+        const EncodeVerdict verdict =
+            GuardEncode(ToFilesystemPath(wav), ToFilesystemPath(mp3), encoderFor(wav, mp3), {}, swapping);
+        QCOMPARE(verdict.kind, EncodeVerdict::Kind::NotReplaced);
+        QCOMPARE(readAll(victim), QByteArray("not an MP3"));
+        QVERIFY(!QFileInfo(mp3).isSymLink());
+        QCOMPARE(readAll(mp3), QByteArray("the earlier take"));
     }
 
-    void aTagThatCannotBeWrittenFailsTheItemAndTheEarlierMp3Stays()
+    // A disk that fills up while the encoder writes: the item says so, and the
+    // earlier MP3 is there as it was, with nothing beside it.
+    void aFullDiskFailsTheItemAndTheEarlierMp3Stays()
     {
-        QFETCH(bool, fullDisk);
-        QFETCH(QString, reason);
         TaggedRun run;
         QTemporaryDir in;
         const QString wav = in.filePath(u"take.wav"_s);
-        QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1.5, .title = u"Take"_s}));
-        // Room for the earlier MP3 and the encoder's, not for a tagged copy: a
-        // small tmpfs here, a small drive whose rest is filled up under Wine.
+        QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 4, .title = u"Take"_s}));
+        // Room for the earlier MP3 and part of the new one: a small tmpfs
+        // here, a small drive whose rest is filled up under Wine.
         const TestDrive stick("TONQUILL_SMALL_DRIVE");
         QString folder = run.out.path();
-        if (fullDisk && NativePathStyle == PathStyle::Windows) {
+        if (NativePathStyle == PathStyle::Windows) {
             if (stick.root().isEmpty() || !QFileInfo(stick.root()).isDir())
-                QSKIP("no small drive here; the other row fails the tag another way");
+                QSKIP("no small drive here");
             folder = run.folder = stick.root();
             QFile filler(stick.root() + u"filler"_s);
             std::error_code error;
@@ -387,31 +374,23 @@ private Q_SLOTS:
                 free > 64 * 1024 && filler.open(QIODevice::WriteOnly) &&
                     filler.write(QByteArray(free - 64 * 1024, 'f')) == free - 64 * 1024,
                 qPrintable(u"%1 bytes free on %2: %3"_s.arg(free).arg(stick.root(), filler.errorString())));
-        } else if (fullDisk && QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
-                                                              u"tmpfs"_s, run.out.path()}) != 0) {
-            QSKIP("no tmpfs can be mounted here; the other row fails the tag another way");
+        } else if (QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s,
+                                                  run.out.path()}) != 0) {
+            QSKIP("no tmpfs can be mounted here");
         }
         const QString mp3 = run.folder + u"take.mp3"_s;
         const QByteArray earlier = QByteArray("ID3 an earlier take ").repeated(1500);
-        {
-            QFile file(mp3);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-        }
-        const std::filesystem::path tagging = TaggingPathFor(ToFilesystemPath(mp3));
-        if (!fullDisk)
-            QVERIFY(QDir().mkpath(QString::fromStdWString(tagging.wstring()) + u"/in the way"_s));
+        writeFile(mp3, earlier);
         run.convert(wav);
         const QByteArray after = readAll(mp3);
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         left.removeAll(u"filler"_s);
-        if (fullDisk && NativePathStyle == PathStyle::Posix)
+        if (NativePathStyle == PathStyle::Posix)
             QProcess::execute(u"umount"_s, {run.out.path()});
-        else
-            QDir(QString::fromStdWString(tagging.wstring())).removeRecursively();
         QCOMPARE(after, earlier);
         QCOMPARE(left, QStringList{u"take.mp3"_s});
         const QString message = run.desktop.messageTexts().join(u'\n');
-        QVERIFY2(message.contains(QDir::toNativeSeparators(wav) + u": "_s + reason), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(wav) + u": the disk is full"_s), qPrintable(message));
     }
 };
 

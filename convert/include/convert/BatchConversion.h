@@ -7,6 +7,9 @@
 #include "sys/PathStyle.h"
 #include "sys/Trap.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
 
 namespace tonquill {
@@ -32,6 +35,19 @@ public:
     void run();
 
 private:
+    // The files listed when the run began that no cycle has reached yet: the
+    // list may change while an encoder runs, and none of them goes unnamed.
+    class ListedFiles {
+    public:
+        void add(const QString& file);
+        void remove(const QString& file);
+        [[nodiscard]] QStringList left() const;
+
+    private:
+        QStringList m_files;
+        QHash<QString, int> m_unreached;
+    };
+
     struct GuardedRun {
         RunOutcome outcome;
         std::optional<EncodeVerdict> verdict;
@@ -42,6 +58,7 @@ private:
     // name the MP3 was written under when the drive refused the first.
     [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input, QString& output,
                                       const OutputNames& names);
+    [[nodiscard]] ListedFiles listedFiles(int count) const;
     [[nodiscard]] GuardedRun runGuarded(const ProcessCommand& encoder, const QString& input,
                                         const QString& output, const QByteArray& tag);
     void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;

@@ -12,9 +12,13 @@ class BatchReport {
 public:
     void succeed() { ++m_attempted; }
     void fail(const QString& input, const QString& reason);
-    // The input was converted, but written as writtenAs because the output
-    // drive could not hold its name.
-    void rename(const QString& input, const QString& writtenAs);
+    // Why a file was written under another name than its own.
+    enum class Renamed {
+        RefusedByDrive, // the output drive cannot hold its name
+        TakenInThisRun, // another file of the run was written under it
+    };
+    // The input was converted, but written as writtenAs.
+    void rename(const QString& input, const QString& writtenAs, Renamed why = Renamed::RefusedByDrive);
 
     [[nodiscard]] bool allSucceeded() const { return m_failed.isEmpty(); }
     [[nodiscard]] bool anyRenamed() const { return !m_renamed.isEmpty(); }
@@ -33,7 +37,11 @@ private:
         QString input;
         QString text;
     };
+    [[nodiscard]] bool renamedFor(Renamed why) const;
+    [[nodiscard]] QList<Entry> renamedEntries() const;
+
     int m_attempted = 0;
+    QList<Renamed> m_renamedFor;
     QList<Entry> m_renamed;
     QList<Entry> m_failed;
 };

@@ -1,52 +1,39 @@
 #pragma once
 
-#include "encode/FileLock.h"
 #include "encode/FileSteps.h"
 
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace tonquill {
 
-// What lies under the output name before the encoder runs. A file or a link
-// is moved aside to a hidden name in the same folder (a rename: no copy, no
-// space needed, also on a full disk; a link is moved, not followed), so the
-// encoder never writes into it or through it. A good run drops it; a failed
-// run gets it back, and what the failed run wrote goes.
-//
-// The hidden name follows from the output name alone and fits every file
-// system's name limit, so a run that was cut off before it could settle (a
-// power loss) leaves a file that the next run of the same name finds.
+// What lies under the output name before the encoder runs, which the run
+// never moves or writes: the new MP3 takes the name in one rename at the end.
+// Versions of Tonquill before that set the earlier MP3 aside under a hidden
+// name while the encoder wrote under the real one; what such a run left when
+// it was cut off is settled here, so that an upgrade loses nothing.
 class EarlierOutput {
 public:
     // steps must outlive it.
     explicit EarlierOutput(std::filesystem::path output, const FileSteps& steps = PlainSteps);
 
+    // Where those versions kept the earlier MP3; its tagged copy was this
+    // name with ".tagged" added.
     [[nodiscard]] static std::filesystem::path HiddenPathFor(const std::filesystem::path& output);
-
-    // A hidden file from an earlier run lies beside the output name.
-    [[nodiscard]] bool hasLeftover() const;
-    // Another copy of Tonquill is encoding into this name right now.
-    [[nodiscard]] bool isBusy() const;
 
     // What lies under the name when it is neither a file nor a link (a
     // folder, a FIFO, a socket, a device): nothing may be written there.
     [[nodiscard]] std::optional<std::filesystem::file_type> obstacle() const;
     // The file under the name is read-only (Windows' mark, or no write
     // permission for anyone, or none for this user): the user's protection,
-    // so it is neither set aside nor replaced. The same of the kept file,
-    // which may have been marked so while the encoder ran.
+    // so it is not replaced.
     [[nodiscard]] bool isReadOnly() const;
-    [[nodiscard]] bool keptIsReadOnly() const;
-    // Moves a file or a link under the name aside; an obstacle stays where it is.
-    [[nodiscard]] std::error_code setAside();
 
-    // The new MP3 stands, and is on the disk: the hidden file is no longer needed.
-    void drop();
-    // The new MP3 failed: the hidden file goes back under the name, replacing
-    // what the run wrote; with nothing hidden, what the run wrote is removed.
-    void restore();
+    // Settles an earlier MP3 that a cut-off run of an older version left
+    // hidden: the MP3 under the name stays only when it is whole for the WAV
+    // (and is put on the disk before the kept file goes), otherwise the kept
+    // file takes its name back. Nothing is done while that run still lives.
+    void settleKept(const std::filesystem::path& wav);
 
 private:
     static const FileSteps PlainSteps;
@@ -54,7 +41,6 @@ private:
     const FileSteps* m_steps;
     std::filesystem::path m_output;
     std::filesystem::path m_hidden;
-    FileLock m_keptLock;
 };
 
 } // namespace tonquill

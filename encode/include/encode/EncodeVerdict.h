@@ -21,8 +21,7 @@ struct EncodeVerdict {
         NameTooLong,      // the output drive takes no name this long
         CannotCreate,     // code: the system's error number
         NotAFile,         // code: the std::filesystem::file_type in the way
-        NotSetAside,      // code: the system's error number
-        Busy,             // another encode is writing this name right now
+        NotReplaced,      // code: the system's error number when the new MP3 could not take the name
         TagNotWritten,    // code: the system's error number
         TagNotReceived,   // the tag came cut off, so nothing was encoded
         NotStored,        // code: the system's error number when the MP3 could not be put on the disk

@@ -9,15 +9,16 @@
 
 namespace tonquill {
 
-// The steps by which an encode's files take their places: a file's data put
-// on the disk, a rename, a removal, a folder's entries put on the disk. They
-// are taken here, in one place, so that their order can be checked: the new
-// MP3 is on the disk before it takes its name and before the earlier MP3 is
-// removed, so that no power cut loses both.
+// The steps by which an encode's files take their places: a file created, a
+// file's data put on the disk, a rename, a removal, a folder's entries put on
+// the disk. They are taken here, in one place, so that their order can be
+// checked, and held at will: the new MP3 is on the disk before it takes its
+// name in one rename, so that no power cut or kill leaves the name without
+// a whole MP3.
 class FileSteps {
 public:
-    // Told of every step taken: its name ("flush", "rename", "remove",
-    // "flush folder") and the path it was taken on.
+    // Told of every step before it is taken: its name ("create", "flush",
+    // "rename", "remove", "flush folder") and the path it is taken on.
     using Record = std::function<void(std::string_view step, const std::filesystem::path& path)>;
 
     FileSteps() = default;
@@ -26,7 +27,10 @@ public:
     {
     }
 
+    // Creates a file that must not exist yet, as FileLock::OnNew.
+    [[nodiscard]] FileLock create(const std::filesystem::path& path, int& error) const;
     [[nodiscard]] std::error_code flush(const FileLock& file, const std::filesystem::path& path) const;
+    // Replaces what lies under to, in one step.
     [[nodiscard]] std::error_code rename(const std::filesystem::path& from,
                                          const std::filesystem::path& to) const;
     [[nodiscard]] std::error_code remove(const std::filesystem::path& path) const;

@@ -65,6 +65,11 @@ struct WavReading {
 // from its ds64 chunk.
 [[nodiscard]] WavReading ReadWavHeader(const std::filesystem::path& path);
 
+// The bytes of one sample of every channel, as decoders take it: for PCM,
+// float and G.711 audio from the channels and the sample's width, whatever
+// the header's block size says; for block-coded formats the header's block.
+[[nodiscard]] std::uint32_t DecodedBlockBytes(const WavHeader& header);
+
 // How long the audio lasts, counted as a decoder counts it: whole blocks of
 // PCM, float and G.711 audio; for other formats the fact chunk's sample count
 // or the whole blocks' samples. Never from the bytes-per-second field, which

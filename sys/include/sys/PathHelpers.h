@@ -24,9 +24,10 @@ inline constexpr int CSIDL_DESKTOP = 0;
 // Text after the last separator.
 [[nodiscard]] QString GetFileName(const QString& path, PathStyle style = NativePathStyle);
 
-// Text before the last "." of the whole path. Throws an invalid-argument
-// Failure naming the path when there is no ".".
-[[nodiscard]] QString StripExtension(const QString& path);
+// The path without the extension of its file's name: the text before the
+// last "." of that name. Throws an invalid-argument Failure naming the path
+// when the name has no ".".
+[[nodiscard]] QString StripExtension(const QString& path, PathStyle style = NativePathStyle);
 
 // A drive root joined with a separator reads "C:\\"; Windows paths are mended
 // back to "C:\". POSIX has no drives and a backslash is a name character there.
