@@ -71,6 +71,10 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
         <translation>durch den Fehler in Zeile 120 abgebrochen</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>die Liste wurde während der Umwandlung geändert, daher wurde die Datei nicht umgewandelt</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>ihre MP3-Datei würde die Datei selbst ersetzen</translation>
     </message>
@@ -94,6 +98,33 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
             <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil ihr Name auf dem Ziellaufwerk nicht zulässig ist:</numerusform>
             <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil ihre Namen auf dem Ziellaufwerk nicht zulässig sind:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 Datei wurde unter einem anderen Namen geschrieben, weil eine andere Datei dieses Durchlaufs bereits unter ihrem Namen geschrieben wurde:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil andere Dateien dieses Durchlaufs unter ihrem Namen geschrieben wurden:</numerusform>
+            <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil andere Dateien dieses Durchlaufs unter ihren Namen geschrieben wurden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n Datei wurde unter einem anderen Namen geschrieben:</numerusform>
+            <numerusform>%n Dateien wurden unter anderen Namen geschrieben:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (eine andere Datei dieses Durchlaufs wurde unter ihrem Namen geschrieben)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (der Name ist auf dem Ziellaufwerk nicht zulässig)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -189,12 +220,9 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
         <translation>der Name „%1“ ist zu lang für das Ziellaufwerk</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>die frühere Datei „%1“ konnte nicht beiseitegelegt werden (%2) und wurde daher nicht angetastet</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>„%1“ wird gerade von einer anderen Umwandlung geschrieben</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>die bisherige Datei „%1“ konnte nicht ersetzt werden (%2) und blieb daher unverändert</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

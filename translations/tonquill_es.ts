@@ -71,6 +71,10 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
         <translation>detenido por el error en la línea 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>la lista cambió durante la conversión, así que no se convirtió</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>su MP3 sustituiría al propio archivo</translation>
     </message>
@@ -94,6 +98,33 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
             <numerusform>%n archivo se escribió con otro nombre, porque la unidad de destino no admite su nombre:</numerusform>
             <numerusform>%n archivos se escribieron con otros nombres, porque la unidad de destino no admite sus nombres:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 archivo se escribió con otro nombre, porque otro archivo de esta conversión se escribió con su nombre:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n archivo se escribió con otro nombre, porque otros archivos de esta conversión se escribieron con su nombre:</numerusform>
+            <numerusform>%n archivos se escribieron con otros nombres, porque otros archivos de esta conversión se escribieron con sus nombres:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n archivo se escribió con otro nombre:</numerusform>
+            <numerusform>%n archivos se escribieron con otros nombres:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (otro archivo de esta conversión se escribió con su nombre)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (la unidad de destino no admite su nombre)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -189,12 +220,9 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
         <translation>el nombre «%1» es demasiado largo para la unidad de destino</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>el «%1» anterior no se pudo apartar (%2), así que no se ha tocado</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>otra conversión está escribiendo «%1» en este momento</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>el archivo anterior «%1» no se pudo reemplazar (%2), así que se dejó como estaba</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

@@ -71,6 +71,10 @@ Réinstallez Tonquill, puis réessayez.</translation>
         <translation>arrêté par l’erreur à la ligne 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>la liste a changé pendant la conversion, le fichier n’a donc pas été converti</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>son MP3 remplacerait le fichier lui-même</translation>
     </message>
@@ -94,6 +98,33 @@ Réinstallez Tonquill, puis réessayez.</translation>
             <numerusform>%n fichier a été écrit sous un autre nom, car le lecteur de destination ne peut pas contenir son nom&#xa0;:</numerusform>
             <numerusform>%n fichiers ont été écrits sous d’autres noms, car le lecteur de destination ne peut pas contenir leurs noms&#xa0;:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 fichier a été écrit sous un autre nom, car un autre fichier de cette conversion a été écrit sous son nom :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n fichier a été écrit sous un autre nom, car d’autres fichiers de cette conversion ont été écrits sous son nom :</numerusform>
+            <numerusform>%n fichiers ont été écrits sous d’autres noms, car d’autres fichiers de cette conversion ont été écrits sous leurs noms :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n fichier a été écrit sous un autre nom :</numerusform>
+            <numerusform>%n fichiers ont été écrits sous d’autres noms :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (un autre fichier de cette conversion a été écrit sous son nom)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (le lecteur de destination n’accepte pas son nom)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -189,12 +220,9 @@ Réinstallez Tonquill, puis réessayez.</translation>
         <translation>le nom «&#x202f;%1&#x202f;» est trop long pour le lecteur de destination</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>l’ancien «&#x202f;%1&#x202f;» n’a pas pu être mis de côté (%2), il a donc été laissé intact</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>«&#x202f;%1&#x202f;» est en cours d’écriture par une autre conversion</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>le fichier existant « %1 » n’a pas pu être remplacé (%2), il a donc été laissé tel quel</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

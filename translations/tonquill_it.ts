@@ -71,6 +71,10 @@ Reinstalla Tonquill e riprova.</translation>
         <translation>interrotto dall’errore alla riga 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>l’elenco è cambiato durante la conversione, quindi il file non è stato convertito</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>il suo MP3 sostituirebbe il file stesso</translation>
     </message>
@@ -94,6 +98,33 @@ Reinstalla Tonquill e riprova.</translation>
             <numerusform>%n file è stato scritto con un altro nome, perché l’unità di destinazione non può contenerne il nome:</numerusform>
             <numerusform>%n file sono stati scritti con altri nomi, perché l’unità di destinazione non può contenerne i nomi:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 file è stato scritto con un altro nome, perché un altro file di questa conversione è stato scritto con il suo nome:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n file è stato scritto con un altro nome, perché altri file di questa conversione sono stati scritti con il suo nome:</numerusform>
+            <numerusform>%n file sono stati scritti con altri nomi, perché altri file di questa conversione sono stati scritti con i loro nomi:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n file è stato scritto con un altro nome:</numerusform>
+            <numerusform>%n file sono stati scritti con altri nomi:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (un altro file di questa conversione è stato scritto con il suo nome)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (l’unità di destinazione non accetta il suo nome)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -189,12 +220,9 @@ Reinstalla Tonquill e riprova.</translation>
         <translation>il nome «%1» è troppo lungo per l’unità di destinazione</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>non è stato possibile mettere da parte il precedente «%1» (%2), quindi non è stato toccato</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>«%1» è in scrittura da parte di un’altra conversione in questo momento</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>il file precedente «%1» non è stato sostituito (%2), quindi è rimasto com’era</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

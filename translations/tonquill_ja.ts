@@ -71,6 +71,10 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
         <translation>120 行目でエラーが発生したため、中止しました</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>変換中にリストが変更されたため、変換しませんでした</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>MP3 ファイルが元のファイル自体を上書きしてしまいます</translation>
     </message>
@@ -92,6 +96,31 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
         <translation>
             <numerusform>出力先のドライブで元の名前を使えないため、%n 個のファイルを別の名前で保存しました：</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>この変換の別のファイルが同じ名前で書き込まれたため、1 個のファイルを別の名前で書き込みました：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>この変換の別のファイルが同じ名前で書き込まれたため、%n 個のファイルを別の名前で書き込みました：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルを別の名前で書き込みました：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation>（この変換の別のファイルが同じ名前で書き込まれました）</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation>（出力先のドライブでは使えない名前です）</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -186,12 +215,9 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
         <translation>「%1」という名前は出力先のドライブには長すぎます</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>既存の「%1」を退避できなかったため（%2）、そのままにしました</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>「%1」は現在、別の変換で書き込み中です</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>既存の「%1」を置き換えられなかったため（%2）、そのまま残しました</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

@@ -71,6 +71,10 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
         <translation>przerwany z powodu błędu w wierszu 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>lista zmieniła się w trakcie konwersji, więc pliku nie przekonwertowano</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>jego plik MP3 nadpisałby sam plik źródłowy</translation>
     </message>
@@ -96,6 +100,35 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
             <numerusform>%n pliki zapisano pod innymi nazwami, ponieważ ich nazwy są niedozwolone na dysku docelowym:</numerusform>
             <numerusform>%n plików zapisano pod innymi nazwami, ponieważ ich nazwy są niedozwolone na dysku docelowym:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 plik zapisano pod inną nazwą, ponieważ pod jego nazwą zapisano już inny plik z tej konwersji:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n plik zapisano pod inną nazwą, ponieważ pod ich nazwami zapisano już inne pliki z tej konwersji:</numerusform>
+            <numerusform>%n pliki zapisano pod innymi nazwami, ponieważ pod ich nazwami zapisano już inne pliki z tej konwersji:</numerusform>
+            <numerusform>%n plików zapisano pod innymi nazwami, ponieważ pod ich nazwami zapisano już inne pliki z tej konwersji:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n plik zapisano pod inną nazwą:</numerusform>
+            <numerusform>%n pliki zapisano pod innymi nazwami:</numerusform>
+            <numerusform>%n plików zapisano pod innymi nazwami:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (pod jego nazwą zapisano inny plik z tej konwersji)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (nazwa jest niedozwolona na dysku docelowym)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -192,12 +225,9 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
         <translation>nazwa „%1” jest za długa dla dysku docelowego</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>wcześniejszego pliku „%1” nie udało się tymczasowo przenieść (%2), więc pozostawiono go bez zmian</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>„%1” jest właśnie zapisywany przez inną konwersję</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>nie udało się zastąpić wcześniejszego pliku „%1” (%2), więc pozostawiono go bez zmian</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

@@ -71,6 +71,10 @@ Reinstale o Tonquill e tente novamente.</translation>
         <translation>interrompido pelo erro na linha 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>a lista mudou durante a conversão, então o arquivo não foi convertido</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>seu MP3 substituiria o próprio arquivo</translation>
     </message>
@@ -94,6 +98,33 @@ Reinstale o Tonquill e tente novamente.</translation>
             <numerusform>%n arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</numerusform>
             <numerusform>%n arquivos foram gravados com outros nomes, porque a unidade de destino não aceita os nomes deles:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 arquivo foi gravado com outro nome, porque outro arquivo desta conversão foi gravado com o nome dele:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n arquivo foi gravado com outro nome, porque outros arquivos desta conversão foram gravados com o nome dele:</numerusform>
+            <numerusform>%n arquivos foram gravados com outros nomes, porque outros arquivos desta conversão foram gravados com os nomes deles:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n arquivo foi gravado com outro nome:</numerusform>
+            <numerusform>%n arquivos foram gravados com outros nomes:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (outro arquivo desta conversão foi gravado com o nome dele)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (a unidade de destino não aceita o nome dele)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -189,12 +220,9 @@ Reinstale o Tonquill e tente novamente.</translation>
         <translation>o nome “%1” é longo demais para a unidade de destino</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>o “%1” anterior não pôde ser posto de lado (%2), então não foi mexido</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>“%1” está sendo gravado por outra conversão neste momento</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>o arquivo anterior “%1” não pôde ser substituído (%2), então foi mantido como estava</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

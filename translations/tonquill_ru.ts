@@ -71,6 +71,10 @@ Reinstall Tonquill and try again.</source>
         <translation>прерван из-за ошибки в строке 120</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>список изменился во время преобразования, поэтому файл не преобразован</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>его файл MP3 заменил бы сам исходный файл</translation>
     </message>
@@ -96,6 +100,35 @@ Reinstall Tonquill and try again.</source>
             <numerusform>%n файла записаны под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
             <numerusform>%n файлов записаны под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>1 файл записан под другим именем, так как под его именем уже записан другой файл этого преобразования:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>%n файл записан под другими именами, так как под их именами уже записаны другие файлы этого преобразования:</numerusform>
+            <numerusform>%n файла записаны под другими именами, так как под их именами уже записаны другие файлы этого преобразования:</numerusform>
+            <numerusform>%n файлов записаны под другими именами, так как под их именами уже записаны другие файлы этого преобразования:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n файл записан под другим именем:</numerusform>
+            <numerusform>%n файла записаны под другими именами:</numerusform>
+            <numerusform>%n файлов записаны под другими именами:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation> (под его именем записан другой файл этого преобразования)</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation> (его имя недопустимо на целевом диске)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -192,12 +225,9 @@ Reinstall Tonquill and try again.</source>
         <translation>имя «%1» слишком длинное для целевого диска</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>прежний файл «%1» не удалось временно переместить (%2), поэтому он оставлен без изменений</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>«%1» сейчас записывается другим процессом преобразования</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>прежний файл «%1» не удалось заменить (%2), поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>

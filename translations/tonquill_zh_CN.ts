@@ -71,6 +71,10 @@ Reinstall Tonquill and try again.</source>
         <translation>由于第 120 行出错，已停止</translation>
     </message>
     <message>
+        <source>the list changed during the run, so it was not converted</source>
+        <translation>转换期间列表已更改，因此未转换</translation>
+    </message>
+    <message>
         <source>its MP3 would replace the file itself</source>
         <translation>生成的 MP3 文件会覆盖该文件本身</translation>
     </message>
@@ -92,6 +96,31 @@ Reinstall Tonquill and try again.</source>
         <translation>
             <numerusform>由于输出驱动器不支持原文件名，%n 个文件已改用其他名称写入：</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <translation>本次转换中的另一个文件已使用其名称写入，因此 1 个文件已改用其他名称写入：</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <translation>
+            <numerusform>本次转换中的其他文件已使用其名称写入，因此 %n 个文件已改用其他名称写入：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files were written under other names:</source>
+        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <translation>
+            <numerusform>%n 个文件已改用其他名称写入：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (another file of this run was written under its name)</source>
+        <translation>（本次转换中的另一个文件已使用其名称写入）</translation>
+    </message>
+    <message>
+        <source> (the output drive cannot hold its name)</source>
+        <translation>（输出驱动器不支持其名称）</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -186,12 +215,9 @@ Reinstall Tonquill and try again.</source>
         <translation>名称“%1”超出了输出驱动器允许的长度</translation>
     </message>
     <message>
-        <source>the earlier &quot;%1&quot; could not be set aside (%2), so it was left untouched</source>
-        <translation>无法将原有的“%1”暂时移开（%2），因此未作改动</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is being written by another conversion right now</source>
-        <translation>另一个转换正在写入“%1”</translation>
+        <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
+        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <translation>无法替换原有的“%1”（%2），因此未作改动</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
