@@ -1,6 +1,8 @@
 #include "convert/InputCheck.h"
 #include "encode/SoundLength.h"
 #include "support/RecordedWavs.h"
+#include "support/SystemObjects.h"
+#include "support/WavWriter.h"
 #include "support/TestMain.h"
 #include "support/WithoutReadOverride.h"
 #include "sys/PathHelpers.h"
@@ -51,6 +53,32 @@ private Q_SLOTS:
         if (QFile file(path); file.open(QIODevice::ReadOnly))
             QSKIP("this machine reads a file of mode 000 whatever is done");
         QCOMPARE(CheckWavInput(path), u"it cannot be read (Permission denied)"_s);
+    }
+
+    // Decoders take a PCM block as channels times the sample's bytes, not as
+    // the header's block size says: a wrong one must not make a whole MP3 look short.
+    void aWrongBlockSizeDoesNotChangeTheLength()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"odd block.wav"_s);
+        QVERIFY(WriteWav(path, {.channels = 2, .seconds = 2}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(32) && file.write("\x01\x00", 2) == 2);
+        file.close();
+        const std::optional<double> read = WavSeconds(ToFilesystemPath(path));
+        QVERIFY(read && qAbs(*read - 2.0) < 0.001);
+    }
+
+    // Nothing that judges a file waits on a FIFO put under its name.
+    void aFifoUnderTheNameIsNeverWaitedOn()
+    {
+        if (!HasFifos)
+            QSKIP("Windows has no FIFOs");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"song.wav"_s);
+        QVERIFY(MakeFifo(path));
+        QVERIFY(!WavSeconds(ToFilesystemPath(path)));
+        QVERIFY(!Mp3Seconds(ToFilesystemPath(path)));
     }
 };
 
