@@ -136,6 +136,7 @@ void BatchConversion::run()
                                             : BatchReport::Renamed::RefusedByDrive);
     }
     for (const QString& missed : listed.left())
+        //: Why a listed file was not converted; follows its path and a colon in the final report.
         report.fail(missed, Words::tr("the list changed during the run, so it was not converted"));
     trap.step(124, [&] { m_hooks.setHourglass(false); });
     trap.step(126, [&] { m_hooks.setProgress(0.0); });

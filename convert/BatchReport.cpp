@@ -62,26 +62,34 @@ QString BatchReport::renamedHeading() const
                           : Words::tr("%n files were written under other names, because the output drive "
                                       "cannot hold their names:",
                                       nullptr, count);
-    if (!renamedFor(Renamed::RefusedByDrive))
-        return count == 1 ? Words::tr("1 file was written under another name, because another file of this "
-                                      "run was written under its name:")
-                          : Words::tr("%n files were written under other names, because other files of this "
-                                      "run were written under their names:",
-                                      nullptr, count);
-    //: Followed by lines "input file: name written", each marked with why.
+    if (!renamedFor(Renamed::RefusedByDrive)) {
+        if (count == 1)
+            //: A heading, followed by a line "input file: name it was written under".
+            return Words::tr("1 file was written under another name, because another file of this run was "
+                             "written under its name:");
+        //: A heading, followed by lines "input file: name it was written under"; %n: how many files (2 or
+        //: more: one file has a text of its own).
+        return Words::tr("%n files were written under other names, because other files of this run were "
+                         "written under their names:",
+                         nullptr, count);
+    }
+    //: A heading, followed by lines "input file: name it was written under (why)"; %n: how many files,
+    //: always 2 or more.
     return Words::tr("%n files were written under other names:", nullptr, count);
 }
 
 QList<BatchReport::Entry> BatchReport::renamedEntries() const
 {
     // Under a heading that gives no reason, each line says its own.
-    const bool mixed = renamedFor(Renamed::TakenInThisRun) && renamedFor(Renamed::RefusedByDrive);
+    if (!renamedFor(Renamed::TakenInThisRun) || !renamedFor(Renamed::RefusedByDrive))
+        return m_renamed;
+    //: Added, with its leading blank, after the name a file was written under: why it did not get its own.
+    const QString takenInThisRun = Words::tr(" (another file of this run was written under its name)");
+    //: Added, with its leading blank, after the name a file was written under: why it did not get its own.
+    const QString refusedByDrive = Words::tr(" (the output drive cannot hold its name)");
     QList<Entry> entries = m_renamed;
-    for (qsizetype i = 0; mixed && i < entries.size(); ++i) {
-        entries[i].text += m_renamedFor.at(i) == Renamed::TakenInThisRun
-                               ? Words::tr(" (another file of this run was written under its name)")
-                               : Words::tr(" (the output drive cannot hold its name)");
-    }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i].text += m_renamedFor.at(i) == Renamed::TakenInThisRun ? takenInThisRun : refusedByDrive;
     return entries;
 }
 

@@ -127,7 +127,8 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
     case Kind::NotAFile:
         return whyLeftAlone(verdict.code, name);
     case Kind::NotReplaced:
-        //: %1: the full path of the MP3 file that was already there; %2: the system's reason.
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the
+        //: full path of the MP3 file that was already there; %2: the system's reason.
         return Words::tr("the earlier \"%1\" could not be replaced (%2), so it was left as it was")
             .arg(output, qt_error_string(verdict.code));
     case Kind::TagNotWritten:

@@ -72,6 +72,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>die Liste wurde während der Umwandlung geändert, daher wurde die Datei nicht umgewandelt</translation>
     </message>
     <message>
@@ -101,10 +102,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 Datei wurde unter einem anderen Namen geschrieben, weil eine andere Datei dieses Durchlaufs bereits unter ihrem Namen geschrieben wurde:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n Datei wurde unter einem anderen Namen geschrieben, weil andere Dateien dieses Durchlaufs unter ihrem Namen geschrieben wurden:</numerusform>
             <numerusform>%n Dateien wurden unter anderen Namen geschrieben, weil andere Dateien dieses Durchlaufs unter ihren Namen geschrieben wurden:</numerusform>
@@ -112,7 +115,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n Datei wurde unter einem anderen Namen geschrieben:</numerusform>
             <numerusform>%n Dateien wurden unter anderen Namen geschrieben:</numerusform>
@@ -120,10 +123,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (eine andere Datei dieses Durchlaufs wurde unter ihrem Namen geschrieben)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (der Name ist auf dem Ziellaufwerk nicht zulässig)</translation>
     </message>
     <message>
@@ -221,7 +226,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>die bisherige Datei „%1“ konnte nicht ersetzt werden (%2) und blieb daher unverändert</translation>
     </message>
     <message>

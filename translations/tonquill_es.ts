@@ -72,6 +72,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la lista cambió durante la conversión, así que no se convirtió</translation>
     </message>
     <message>
@@ -101,10 +102,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 archivo se escribió con otro nombre, porque otro archivo de esta conversión se escribió con su nombre:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n archivo se escribió con otro nombre, porque otros archivos de esta conversión se escribieron con su nombre:</numerusform>
             <numerusform>%n archivos se escribieron con otros nombres, porque otros archivos de esta conversión se escribieron con sus nombres:</numerusform>
@@ -112,7 +115,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n archivo se escribió con otro nombre:</numerusform>
             <numerusform>%n archivos se escribieron con otros nombres:</numerusform>
@@ -120,10 +123,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (otro archivo de esta conversión se escribió con su nombre)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (la unidad de destino no admite su nombre)</translation>
     </message>
     <message>
@@ -221,7 +226,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>el archivo anterior «%1» no se pudo reemplazar (%2), así que se dejó como estaba</translation>
     </message>
     <message>

@@ -72,6 +72,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la liste a changé pendant la conversion, le fichier n’a donc pas été converti</translation>
     </message>
     <message>
@@ -101,10 +102,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 fichier a été écrit sous un autre nom, car un autre fichier de cette conversion a été écrit sous son nom :</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n fichier a été écrit sous un autre nom, car d’autres fichiers de cette conversion ont été écrits sous son nom :</numerusform>
             <numerusform>%n fichiers ont été écrits sous d’autres noms, car d’autres fichiers de cette conversion ont été écrits sous leurs noms :</numerusform>
@@ -112,7 +115,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n fichier a été écrit sous un autre nom :</numerusform>
             <numerusform>%n fichiers ont été écrits sous d’autres noms :</numerusform>
@@ -120,10 +123,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (un autre fichier de cette conversion a été écrit sous son nom)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (le lecteur de destination n’accepte pas son nom)</translation>
     </message>
     <message>
@@ -221,7 +226,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>le fichier existant « %1 » n’a pas pu être remplacé (%2), il a donc été laissé tel quel</translation>
     </message>
     <message>

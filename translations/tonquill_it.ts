@@ -72,6 +72,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’elenco è cambiato durante la conversione, quindi il file non è stato convertito</translation>
     </message>
     <message>
@@ -101,10 +102,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 file è stato scritto con un altro nome, perché un altro file di questa conversione è stato scritto con il suo nome:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n file è stato scritto con un altro nome, perché altri file di questa conversione sono stati scritti con il suo nome:</numerusform>
             <numerusform>%n file sono stati scritti con altri nomi, perché altri file di questa conversione sono stati scritti con i loro nomi:</numerusform>
@@ -112,7 +115,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n file è stato scritto con un altro nome:</numerusform>
             <numerusform>%n file sono stati scritti con altri nomi:</numerusform>
@@ -120,10 +123,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (un altro file di questa conversione è stato scritto con il suo nome)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (l’unità di destinazione non accetta il suo nome)</translation>
     </message>
     <message>
@@ -221,7 +226,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>il file precedente «%1» non è stato sostituito (%2), quindi è rimasto com’era</translation>
     </message>
     <message>

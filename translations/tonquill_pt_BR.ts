@@ -72,6 +72,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>a lista mudou durante a conversão, então o arquivo não foi convertido</translation>
     </message>
     <message>
@@ -101,10 +102,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 arquivo foi gravado com outro nome, porque outro arquivo desta conversão foi gravado com o nome dele:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n arquivo foi gravado com outro nome, porque outros arquivos desta conversão foram gravados com o nome dele:</numerusform>
             <numerusform>%n arquivos foram gravados com outros nomes, porque outros arquivos desta conversão foram gravados com os nomes deles:</numerusform>
@@ -112,7 +115,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n arquivo foi gravado com outro nome:</numerusform>
             <numerusform>%n arquivos foram gravados com outros nomes:</numerusform>
@@ -120,10 +123,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (outro arquivo desta conversão foi gravado com o nome dele)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (a unidade de destino não aceita o nome dele)</translation>
     </message>
     <message>
@@ -221,7 +226,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>o arquivo anterior “%1” não pôde ser substituído (%2), então foi mantido como estava</translation>
     </message>
     <message>

@@ -72,6 +72,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the list changed during the run, so it was not converted</source>
+        <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>список изменился во время преобразования, поэтому файл не преобразован</translation>
     </message>
     <message>
@@ -103,10 +104,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 файл записан под другим именем, так как под его именем уже записан другой файл этого преобразования:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n файл записан под другими именами, так как под их именами уже записаны другие файлы этого преобразования:</numerusform>
             <numerusform>%n файла записаны под другими именами, так как под их именами уже записаны другие файлы этого преобразования:</numerusform>
@@ -115,7 +118,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
-        <extracomment>Followed by lines &quot;input file: name written&quot;, each marked with why.</extracomment>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
             <numerusform>%n файл записан под другим именем:</numerusform>
             <numerusform>%n файла записаны под другими именами:</numerusform>
@@ -124,10 +127,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (под его именем записан другой файл этого преобразования)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
+        <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
         <translation> (его имя недопустимо на целевом диске)</translation>
     </message>
     <message>
@@ -226,7 +231,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
-        <extracomment>%1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
         <translation>прежний файл «%1» не удалось заменить (%2), поэтому он оставлен без изменений</translation>
     </message>
     <message>
