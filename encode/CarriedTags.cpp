@@ -37,14 +37,10 @@ ByteVector readChunk(const fs::path& wav, const ChunkPlace& place, std::uint32_t
     if (place.size > most)
         return {};
     int error = 0;
-    const FileLock file = FileLock::ForReading(wav, true, error);
+    const FileLock file = FileLock::OpenRegular(wav, true, error);
     ByteVector bytes(place.size, '\0');
-    for (unsigned int got = 0; got < place.size;) {
-        const long long read = file.read(place.offset + got, bytes.data() + got, place.size - got);
-        if (read <= 0)
-            return {};
-        got += unsigned(read);
-    }
+    if (file.readFully(place.offset, bytes.data(), place.size) != static_cast<long long>(place.size))
+        return {};
     return bytes;
 }
 

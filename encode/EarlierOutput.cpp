@@ -107,7 +107,7 @@ void EarlierOutput::settleKept(const fs::path& wav)
     if (IsComplete(wav, m_output) && !isReadOnlyFile(m_hidden)) {
         // The MP3 under the name is the only copy once the kept one goes.
         int error = 0;
-        const FileLock mp3 = FileLock::ForReading(m_output, false, error, true);
+        const FileLock mp3 = FileLock::OpenRegular(m_output, false, error, true);
         if (mp3.isOpen() && !m_steps->flush(mp3, m_output) && !m_steps->flushFolderOf(m_output))
             (void)m_steps->remove(m_hidden);
         return;

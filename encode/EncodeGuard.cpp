@@ -27,17 +27,12 @@ EncodeVerdict verdictOf(Kind kind, int code = 0)
     return verdict;
 }
 
-fs::path folderOf(const fs::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 // FAT and exFAT drives refuse names with characters they cannot hold; the
 // kernel says EINVAL, exFAT through FUSE says ENOENT although the folder is there.
 EncodeVerdict whyNotCreated(int error, const fs::path& mp3)
 {
     std::error_code ignored;
-    if (error == EINVAL || error == EILSEQ || (error == ENOENT && fs::is_directory(folderOf(mp3), ignored)))
+    if (error == EINVAL || error == EILSEQ || (error == ENOENT && fs::is_directory(FolderOf(mp3), ignored)))
         return verdictOf(Kind::NameRefused);
     if (error == ENAMETOOLONG)
         return verdictOf(Kind::NameTooLong);
@@ -146,7 +141,7 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     }
     // Only a failure is explained by a full disk, read before the run's file goes.
     if (verdict.kind != Kind::Converted) {
-        verdict.freeBytes = freeBytesIn(folderOf(mp3));
+        verdict.freeBytes = freeBytesIn(FolderOf(mp3));
         working.discard(steps);
     }
     return verdict;

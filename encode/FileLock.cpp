@@ -74,7 +74,7 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path&)
 
 // Windows keeps no FIFOs or devices among a folder's files, and opens no link
 // of the user's kind (a symbolic link needs a privilege to make) unasked.
-FileLock FileLock::ForReading(const std::filesystem::path& path, bool, int& error, bool writable)
+FileLock FileLock::OpenRegular(const std::filesystem::path& path, bool, int& error, bool writable)
 {
     const int descriptor = _wopen(path.c_str(), (writable ? _O_RDWR : _O_RDONLY) | _O_BINARY | _O_NOINHERIT);
     error = descriptor < 0 ? errno : 0;
@@ -188,7 +188,7 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
     return held;
 }
 
-FileLock FileLock::ForReading(const std::filesystem::path& path, bool followLinks, int& error, bool writable)
+FileLock FileLock::OpenRegular(const std::filesystem::path& path, bool followLinks, int& error, bool writable)
 {
     const int descriptor = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC |
                                                     (followLinks ? 0 : O_NOFOLLOW));
@@ -250,6 +250,20 @@ std::error_code FileLock::writeAt(unsigned long long offset, const char* bytes, 
     if (!seekTo(m_descriptor, static_cast<long long>(offset), SEEK_SET))
         return lastError();
     return writeHere(bytes, count);
+}
+
+long long FileLock::readFully(unsigned long long offset, char* bytes, std::size_t count) const
+{
+    std::size_t got = 0;
+    while (got < count) {
+        const long long some = read(offset + got, bytes + got, count - got);
+        if (some < 0)
+            return -1;
+        if (some == 0)
+            break;
+        got += std::size_t(some);
+    }
+    return static_cast<long long>(got);
 }
 
 std::error_code FileLock::writeHere(const char* bytes, std::size_t count)

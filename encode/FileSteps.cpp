@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace tonquill {
 
+fs::path FolderOf(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 void FileSteps::record(std::string_view step, const fs::path& path) const
 {
     if (m_record)
@@ -57,7 +62,7 @@ std::error_code FileSteps::remove(const fs::path& path) const
 
 std::error_code FileSteps::flushFolderOf(const fs::path& file) const
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(file);
     record("flush folder", folder);
 #if defined(_WIN32)
     return {};

@@ -3,6 +3,7 @@
 #include "encode/TagInFront.h"
 #include "encode/WavHeader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,14 +63,7 @@ std::optional<double> Mp3Seconds(const FileLock& file)
     std::size_t filled = 0;
     const auto fill = [&](std::uint64_t from) {
         blockStart = from;
-        filled = 0;
-        while (filled < block.size()) {
-            const long long got =
-                file.read(from + filled, reinterpret_cast<char*>(block.data()) + filled, block.size() - filled);
-            if (got <= 0)
-                break;
-            filled += std::size_t(got);
-        }
+        filled = std::size_t(std::max(0LL, file.readFully(from, reinterpret_cast<char*>(block.data()), block.size())));
     };
 
     fill(0);
@@ -109,7 +103,7 @@ std::optional<double> Mp3Seconds(const FileLock& file)
 std::optional<double> Mp3Seconds(const std::filesystem::path& path)
 {
     int error = 0;
-    const FileLock file = FileLock::ForReading(path, false, error);
+    const FileLock file = FileLock::OpenRegular(path, false, error);
     return file.isOpen() ? Mp3Seconds(file) : std::nullopt;
 }
 
@@ -131,7 +125,7 @@ std::optional<bool> endsEarly(const std::filesystem::path& wav, const FileLock& 
 FileLock openMp3(const std::filesystem::path& mp3)
 {
     int error = 0;
-    return FileLock::ForReading(mp3, false, error);
+    return FileLock::OpenRegular(mp3, false, error);
 }
 
 } // namespace

@@ -42,12 +42,9 @@ std::error_code WriteTagInFront(FileLock& mp3, const std::vector<char>& tag)
     for (unsigned long long end = *size; end > 0;) {
         const std::size_t count = std::size_t(std::min<unsigned long long>(end, sizeof block));
         const unsigned long long from = end - count;
-        for (std::size_t got = 0; got < count;) {
-            const long long read = mp3.read(from + got, block + got, count - got);
-            if (read <= 0)
-                return read < 0 ? lastReadError() : std::make_error_code(std::errc::io_error);
-            got += std::size_t(read);
-        }
+        const long long got = mp3.readFully(from, block, count);
+        if (got != static_cast<long long>(count))
+            return got < 0 ? lastReadError() : std::make_error_code(std::errc::io_error);
         if (const std::error_code error = mp3.writeAt(from + tag.size(), block, count))
             return error;
         end = from;

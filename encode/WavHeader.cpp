@@ -84,7 +84,7 @@ public:
     explicit ChunkFile(const fs::path& path)
     {
         int error = 0;
-        m_file = FileLock::ForReading(path, true, error);
+        m_file = FileLock::OpenRegular(path, true, error);
         m_size = m_file.isOpen() ? m_file.size().value_or(0) : 0;
     }
 
@@ -94,15 +94,9 @@ public:
     [[nodiscard]] std::vector<unsigned char> read(std::uint64_t offset, std::size_t count) const
     {
         std::vector<unsigned char> bytes(count);
-        if (offset + count > m_size)
+        if (offset + count > m_size ||
+            m_file.readFully(offset, reinterpret_cast<char*>(bytes.data()), count) != static_cast<long long>(count))
             return {};
-        for (std::size_t got = 0; got < count;) {
-            const long long read =
-                m_file.read(offset + got, reinterpret_cast<char*>(bytes.data()) + got, count - got);
-            if (read <= 0)
-                return {};
-            got += std::size_t(read);
-        }
         return bytes;
     }
 

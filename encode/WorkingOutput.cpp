@@ -41,11 +41,6 @@ std::uint64_t freshMark()
     return generator();
 }
 
-fs::path folderOf(const fs::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 // The MP3's folder as its path spells it, separator included, so that the
 // working file's path reads as the MP3's does wherever it is shown.
 fs::path::string_type folderTextOf(const fs::path& mp3)
@@ -106,7 +101,7 @@ void WorkingOutput::RemoveLeftovers(const fs::path& mp3, const FileSteps& steps)
     const fs::path::string_type prefix = NamePrefixFor(mp3);
     std::error_code error;
     // A folder that cannot be listed (a drop box) keeps what it holds.
-    fs::directory_iterator entries(folderOf(mp3), error);
+    fs::directory_iterator entries(FolderOf(mp3), error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::path& path = entries->path();
         const fs::path::string_type name = path.filename().native();

@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"odd block.wav"_s);
-        QVERIFY(WriteWav(path, {.channels = 2, .seconds = 2}));
+        QVERIFY(WriteWav(path, {.channels = 2, .seconds = 2, .title = QString()}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(32) && file.write("\x01\x00", 2) == 2);
         file.close();

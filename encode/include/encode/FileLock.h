@@ -44,7 +44,7 @@ public:
     // system's error number, ENODEV when the name holds no regular file.
     // writable: also to write it, or to put it on the disk, which Windows
     // allows only to a writer.
-    [[nodiscard]] static FileLock ForReading(const std::filesystem::path& path, bool followLinks, int& error,
+    [[nodiscard]] static FileLock OpenRegular(const std::filesystem::path& path, bool followLinks, int& error,
                                              bool writable = false);
 
     [[nodiscard]] bool isOpen() const { return m_descriptor >= 0; }
@@ -53,6 +53,8 @@ public:
     [[nodiscard]] std::error_code write(const char* bytes, std::size_t count);
     [[nodiscard]] std::error_code writeAt(unsigned long long offset, const char* bytes, std::size_t count);
     [[nodiscard]] long long read(unsigned long long offset, char* bytes, std::size_t count) const;
+    // Reads until count bytes came or the file ends; how many came, or -1 on an error.
+    [[nodiscard]] long long readFully(unsigned long long offset, char* bytes, std::size_t count) const;
     // The file's size in bytes; nothing when the system cannot tell.
     [[nodiscard]] std::optional<unsigned long long> size() const;
     // Puts what was written to the file on the disk, past every cache.

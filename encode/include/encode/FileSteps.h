@@ -44,4 +44,7 @@ private:
     Record m_record;
 };
 
+// The folder a file lies in; "." for a bare name.
+[[nodiscard]] std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 } // namespace tonquill
