@@ -77,14 +77,28 @@ EncodeVerdict whyNotReplaced(const WorkingOutput::Failure& failure, const fs::pa
     return verdictOf(Kind::NotReplaced, error.value());
 }
 
+// A path as it names its file, whichever form it is written in: Windows'
+// extended-length form names the same file as the ordinary one.
+fs::path comparable(const fs::path& path)
+{
+#if defined(_WIN32)
+    const std::wstring& text = path.native();
+    if (text.starts_with(L"\\\\?\\UNC\\"))
+        return fs::path(L"\\\\" + text.substr(8)).lexically_normal();
+    if (text.starts_with(L"\\\\?\\"))
+        return fs::path(text.substr(4)).lexically_normal();
+#endif
+    return path.lexically_normal();
+}
+
 // The encoder's arguments with the working file where they name the MP3;
 // nothing when none does.
 std::optional<NativeArguments> writingInto(NativeArguments encoder, const fs::path& mp3,
                                            const fs::path& working)
 {
-    const fs::path named = mp3.lexically_normal();
+    const fs::path named = comparable(mp3);
     for (auto argument = encoder.rbegin(); argument + 1 < encoder.rend(); ++argument) {
-        if (fs::path(*argument).lexically_normal() == named) {
+        if (comparable(*argument) == named) {
             // A relative path that starts with a dash would read as an option.
             *argument = working.native();
             if (!argument->empty() && (*argument)[0] == '-')
