@@ -17,8 +17,12 @@ struct Words {
 QString FormatErrorReport(const QString& procedureId, int label, const QString& description,
                           const QString& supportAddress)
 {
-    return description + u"\r\n"_s + Words::tr("in %1 at line %2").arg(procedureId, QString::number(label)) +
-           u"\r\r"_s + Words::tr("Please email screenshot of this message to %1").arg(supportAddress);
+    //: Second line of an error report, under the error's description. %1: the name of the routine (kept as it
+    //: is); %2: the number of the step that failed.
+    const QString where = Words::tr("in %1 at line %2").arg(procedureId, QString::number(label));
+    //: Last line of an error report; %1: the support e-mail address.
+    const QString askForScreenshot = Words::tr("Please email screenshot of this message to %1").arg(supportAddress);
+    return description + u"\r\n"_s + where + u"\r\r"_s + askForScreenshot;
 }
 
 void ShowErrorReport(Desktop& desktop, const QString& supportAddress, const QString& procedureId, int label,

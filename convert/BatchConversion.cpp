@@ -26,6 +26,7 @@ struct Words {
 
 QString missingEncoderMessage(const EncoderLookup& lookup)
 {
+    //: %1: the encoder's file name (lame, or lame.exe on Windows); %2: the places searched, one a line.
     return Words::tr("The MP3 encoder \"%1\" was not found, so nothing was converted.\n\n"
                      "Tonquill looked for it here:\n%2\n\n"
                      "Install the \"lame\" package, or put the encoder beside Tonquill, and try again.")
@@ -34,6 +35,7 @@ QString missingEncoderMessage(const EncoderLookup& lookup)
 
 QString missingGuardMessage(const QString& applicationDir)
 {
+    //: %1: the helper's file name; %2: the folder Tonquill is installed in.
     return Words::tr("Tonquill's encode helper \"%1\" is missing from %2, so nothing was converted.\n\n"
                      "Reinstall Tonquill and try again.")
         .arg(GuardFileName(), applicationDir);
@@ -42,7 +44,10 @@ QString missingGuardMessage(const QString& applicationDir)
 QString formationFailure(int label)
 {
     if (label == 114)
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its path has no \".\", so no MP3 name could be formed");
+    //: Why a file was not converted; follows its path and a colon in the final report. %1: the number of the
+    //: step that failed.
     return Words::tr("skipped after the error at line %1").arg(label);
 }
 
@@ -117,6 +122,7 @@ void BatchConversion::run()
             continue;
         }
 
+        //: Why a file was not converted; follows its path and a colon in the final report.
         QString reason = Words::tr("stopped by the error at line 120");
         QString written = output;
         trap.assign(120, reason, [&] { return convertItem(command, input, written, names); });
@@ -164,6 +170,7 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (QString folder = CheckOutputFolder(output); !folder.isEmpty())
         return folder;
     if (IsSameFile(input, output))
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its MP3 would replace the file itself");
 
     const QByteArray tag = CarriedTagOf(input);

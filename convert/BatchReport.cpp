@@ -28,6 +28,8 @@ template <typename Entries> QString listed(const Entries& entries)
 {
     QString text = lines(entries, qMin(entries.size(), ListedEntries));
     if (entries.size() > ListedEntries)
+        //: Ends a list of the first ten files in the final report; %n: how many files more. "Show Details"
+        //: names the box's button.
         text += u'\n' + Words::tr("and %n more, listed under Show Details", nullptr,
                                   int(entries.size() - ListedEntries));
     return text;
@@ -56,12 +58,17 @@ bool BatchReport::renamedFor(Renamed why) const
 QString BatchReport::renamedHeading() const
 {
     const int count = int(m_renamed.size());
-    if (!renamedFor(Renamed::TakenInThisRun))
-        return count == 1 ? Words::tr("1 file was written under another name, because the output drive cannot "
-                                      "hold its name:")
-                          : Words::tr("%n files were written under other names, because the output drive "
-                                      "cannot hold their names:",
-                                      nullptr, count);
+    if (!renamedFor(Renamed::TakenInThisRun)) {
+        if (count == 1)
+            //: A heading, followed by a line "input file: name it was written under".
+            return Words::tr(
+                "1 file was written under another name, because the output drive cannot hold its name:");
+        //: A heading, followed by lines "input file: name it was written under"; %n: how many files (2 or
+        //: more: one file has a text of its own).
+        return Words::tr("%n files were written under other names, because the output drive cannot hold their "
+                         "names:",
+                         nullptr, count);
+    }
     if (!renamedFor(Renamed::RefusedByDrive)) {
         if (count == 1)
             //: A heading, followed by a line "input file: name it was written under".
@@ -95,10 +102,12 @@ QList<BatchReport::Entry> BatchReport::renamedEntries() const
 
 QString BatchReport::failedHeading() const
 {
-    return m_failed.size() == 1 && m_attempted == 1
-               ? Words::tr("1 of 1 file could not be converted:")
-               : Words::tr("%1 of %n files could not be converted:", nullptr, m_attempted)
-                     .arg(m_failed.size());
+    if (m_failed.size() == 1 && m_attempted == 1)
+        //: A heading, followed by a line "input file: why".
+        return Words::tr("1 of 1 file could not be converted:");
+    //: A heading, followed by lines "input file: why"; %1: how many files failed; %n: how many files the run
+    //: tried.
+    return Words::tr("%1 of %n files could not be converted:", nullptr, m_attempted).arg(m_failed.size());
 }
 
 QString BatchReport::message() const

@@ -33,15 +33,25 @@ QString whyLeftAlone(int type, const QString& name)
 {
     switch (std::filesystem::file_type(type)) {
     case std::filesystem::file_type::directory:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name, which a folder already has; "it" is that folder.
         return Words::tr("\"%1\" in the output folder is a folder, so it was left alone").arg(name);
     case std::filesystem::file_type::fifo:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name, which a FIFO (named pipe) already has; "it" is that FIFO.
         return Words::tr("\"%1\" in the output folder is a FIFO, so it was left alone").arg(name);
     case std::filesystem::file_type::socket:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name, which a socket already has; "it" is that socket.
         return Words::tr("\"%1\" in the output folder is a socket, so it was left alone").arg(name);
     case std::filesystem::file_type::block:
     case std::filesystem::file_type::character:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name, which a device already has; "it" is that device.
         return Words::tr("\"%1\" in the output folder is a device, so it was left alone").arg(name);
     default:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name, which a special file already has; "it" is that file.
         return Words::tr("\"%1\" in the output folder is a special file, so it was left alone").arg(name);
     }
 }
@@ -61,6 +71,8 @@ QString whyNotCreated(int error)
         return Words::tr("the output folder cannot be written");
     if (isFullDiskError(error))
         return Words::tr("the disk is full");
+    //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
+    //: reason.
     return Words::tr("the MP3 file could not be created (%1)").arg(qt_error_string(error));
 }
 
@@ -72,7 +84,11 @@ QString whyEncoderFailed(const EncodeVerdict& verdict, const QString& encoderTex
     if (said.startsWith(u"Can't init outfile"_s))
         return Words::tr("the output folder cannot be written");
     if (said.isEmpty())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the number the
+        //: encoder's process ended with.
         return Words::tr("the encoder failed with exit code %1").arg(verdict.code);
+    //: Why a file was not converted; follows its path and a colon in the final report. %1: the encoder's own
+    //: last message, in English.
     return Words::tr("the encoder failed: %1").arg(said);
 }
 
@@ -108,6 +124,8 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
     case Kind::Converted:
         return {};
     case Kind::EncoderUnstarted:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
+        //: reason.
         return Words::tr("the encoder could not be started (%1)").arg(qt_error_string(verdict.code));
     case Kind::EncoderCrashed:
         return Words::tr("the encoder crashed");
@@ -119,8 +137,12 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
         return diskFull ? Words::tr("the disk is full")
                         : Words::tr("the encoder stopped before the end of the file");
     case Kind::NameRefused:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name.
         return Words::tr("the output drive cannot hold the name \"%1\"").arg(name);
     case Kind::NameTooLong:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
+        //: name.
         return Words::tr("the name \"%1\" is too long for the output drive").arg(name);
     case Kind::CannotCreate:
         return whyNotCreated(verdict.code);
@@ -134,9 +156,13 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
     case Kind::TagNotWritten:
         if (diskFull || isFullDiskError(verdict.code))
             return Words::tr("the disk is full");
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
+        //: reason.
         return Words::tr("the title, artist and other tags could not be written into the MP3 file (%1)")
             .arg(qt_error_string(verdict.code));
     case Kind::ReadOnly:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the full path
+        //: of the MP3 file that was already there.
         return Words::tr("%1 is read-only, so it was left as it is").arg(output);
     case Kind::TagNotReceived:
         return Words::tr(
@@ -145,6 +171,8 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
     case Kind::NotStored:
         if (diskFull || isFullDiskError(verdict.code))
             return Words::tr("the disk is full");
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
+        //: reason.
         return Words::tr("the MP3 file could not be written to the disk (%1)")
             .arg(qt_error_string(verdict.code));
     }
@@ -156,6 +184,8 @@ QString DescribeGuardFailure(const RunOutcome& outcome)
     using End = RunOutcome::End;
     switch (outcome.end) {
     case End::FailedToStart:
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
+        //: reason.
         return Words::tr("Tonquill's encode helper could not be started (%1)").arg(outcome.startError);
     case End::Crashed:
         return Words::tr("the encode was stopped before it could end");
@@ -165,8 +195,13 @@ QString DescribeGuardFailure(const RunOutcome& outcome)
         break;
     }
     const QString said = LastEncoderMessage(outcome.output);
-    return said.isEmpty() ? Words::tr("Tonquill's encode helper failed with exit code %1").arg(outcome.result)
-                          : Words::tr("Tonquill's encode helper failed: %1").arg(said);
+    if (said.isEmpty())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the number the
+        //: helper's process ended with.
+        return Words::tr("Tonquill's encode helper failed with exit code %1").arg(outcome.result);
+    //: Why a file was not converted; follows its path and a colon in the final report. %1: the helper's own
+    //: last message, in English.
+    return Words::tr("Tonquill's encode helper failed: %1").arg(said);
 }
 
 } // namespace tonquill

@@ -59,6 +59,7 @@ EncoderLookup FindEncoder(const QString& applicationDir)
         lookup.path = beside;
         return lookup;
     }
+    //: One line of the places searched for the encoder; %1: the value of the PATH variable.
     lookup.searched += Words::tr("the folders on PATH (%1)").arg(qEnvironmentVariable("PATH"));
     lookup.path = QStandardPaths::findExecutable(EncoderFileName());
     return lookup;

@@ -113,11 +113,17 @@ QString storedAs(std::uint16_t tag, bool otherVariantsRead)
 {
     const QString name = formatName(tag);
     if (name.isEmpty())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the format's
+        //: number, such as 0x0070.
         return Words::tr("its audio is stored in format %1, which the encoder cannot read")
             .arg(formatNumber(tag));
     if (otherVariantsRead)
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the format's
+        //: name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.
         return Words::tr("its audio is stored as %1 (format %2) in a way the encoder cannot read")
             .arg(name, formatNumber(tag));
+    //: Why a file was not converted; follows its path and a colon in the final report. %1: the format's name,
+    //: such as TrueSpeech; %2: its number.
     return Words::tr("its audio is stored as %1 (format %2), which the encoder cannot read")
         .arg(name, formatNumber(tag));
 }
@@ -134,6 +140,8 @@ QString whyUnencodable(const WavHeader& header)
     if (header.formatTag == tags::Extensible && header.format == 0)
         return Words::tr("its audio is stored in an extensible format that the encoder cannot read");
     if (header.channels > 2)
+        //: Why a file was not converted; follows its path and a colon in the final report. %n: the file's
+        //: number of channels, 3 or more.
         return Words::tr("it has %n channels; an MP3 holds one or two", nullptr, header.channels);
     if (const std::optional<bool> reads = readsVariant(header); !reads.value_or(false))
         return storedAs(header.format, reads.has_value());
@@ -144,6 +152,8 @@ QString whyUnencodable(const WavHeader& header)
     const int shownBits =
         header.bitsPerSample > 32 || header.format == tags::Float ? header.bitsPerSample : bits;
     if (tooWide)
+        //: Why a file was not converted; follows its path and a colon in the final report. %n: the bits of
+        //: one sample.
         return Words::tr("its samples are %n bits wide, which the encoder cannot read", nullptr, shownBits);
     return {};
 }
@@ -165,6 +175,8 @@ QString CheckWavInput(const QString& path)
         // A file that cannot be opened reads as no WAV; the system says why.
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
+            //: Why a file was not converted; follows its path and a colon in the final report. %1: the
+            //: system's reason.
             return Words::tr("it cannot be read (%1)").arg(file.errorString());
         return Words::tr("it is not a WAV file");
     }

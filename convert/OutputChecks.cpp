@@ -39,11 +39,15 @@ qsizetype units(const QString& text)
 QString CheckPathLength(const QString& path)
 {
     if (units(path) > PathLimit)
+        //: Why a file was not converted; follows its path and a colon in the final report. %n: the path's
+        //: length in characters.
         return Words::tr("its path is longer than the system allows (%n characters)", nullptr,
                          int(path.size()));
     const QStringList names = QDir::fromNativeSeparators(path).split(u'/', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (units(name) > NameLimit)
+            //: Why a file was not converted; follows its path and a colon in the final report. %1: the first
+            //: 40 characters of the name; the dots follow it.
             return Words::tr("the name \"%1...\" is longer than the system allows").arg(name.left(40));
     }
     return {};
@@ -53,12 +57,18 @@ QString CheckOutputFolder(const QString& outputPath)
 {
     const QFileInfo folder(QFileInfo(outputPath).absolutePath());
     if (!folder.exists())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the output
+        //: folder's path.
         return Words::tr("the output folder \"%1\" does not exist")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the output
+        //: folder's path.
         return Words::tr("the output folder \"%1\" is not a folder")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
+        //: Why a file was not converted; follows its path and a colon in the final report. %1: the output
+        //: folder's path.
         return Words::tr("the output folder \"%1\" cannot be written")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     return {};
@@ -77,12 +87,16 @@ QString CheckWindowsNames(const QString& path, PathStyle style)
         if (name == u"."_s || name == u".."_s || (name.size() == 2 && name.at(1) == u':'))
             continue;
         if (name.endsWith(u'.') || name.endsWith(u' '))
+            //: Why a file was not converted; follows its path and a colon in the final report. %1: one name
+            //: of the path, a folder's or the file's.
             return Words::tr("the name \"%1\" ends in a dot or a blank, which Windows drops from names")
                 .arg(name);
         QString device = name.section(u'.', 0, 0);
         while (device.endsWith(u' '))
             device.chop(1);
         if (devices.contains(device, Qt::CaseInsensitive))
+            //: Why a file was not converted; follows its path and a colon in the final report. %1: one name
+            //: of the path, a folder's or the file's.
             return Words::tr("Windows keeps the name \"%1\" for a device, so no file can have it").arg(name);
     }
     return {};

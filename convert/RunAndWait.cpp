@@ -41,8 +41,10 @@ std::optional<RunOutcome> checkStartable(const QString& program)
 {
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())
+        //: Why a program could not be started; %1: the program's path.
         return failedStart(errors::FileNotFound, Words::tr("File not found: %1").arg(program));
     if (info.isDir() || !info.isExecutable())
+        //: Why a program could not be started; %1: the program's path.
         return failedStart(errors::PermissionDenied, Words::tr("Permission denied: %1").arg(program));
     return std::nullopt;
 }

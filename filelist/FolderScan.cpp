@@ -93,6 +93,7 @@ QStringList FolderScan::ListFiles(QString folder, const QString& pattern)
         ListDirectory(listed, pattern, EntryKind::Files, HiddenEntries::Include, m_yield);
     if (!listing.error.isEmpty()) {
         m_problems.addUnreadable(listed, listing.error);
+        //: An error report's description. %1: the folder's path; %2: the system's reason.
         throw Failure(errors::PathFileAccess,
                       Words::tr("Path/File access error: the folder \"%1\" cannot be read (%2)")
                           .arg(listed, listing.error));

@@ -22,6 +22,7 @@ QString firstTen(const QStringList& items)
     for (qsizetype i = 0; i < qMin(items.size(), NamedAtMost); ++i)
         text += u'\n' + items.at(i);
     if (items.size() > NamedAtMost)
+        //: Ends a list of the first ten folders; %n: how many folders more.
         text += u'\n' + Words::tr("and %n more", nullptr, int(items.size() - NamedAtMost));
     return text;
 }
@@ -51,6 +52,7 @@ void ScanProblems::addUndecodable(const QString& folder, int count)
 
 QString ScanProblems::describeUnreadable() const
 {
+    //: A heading, followed by the folders' paths, one a line; %n: how many folders.
     return Words::tr("%n folder(s) could not be read, so their files were not added:", nullptr,
                      int(m_unreadable.size())) +
            firstTen(m_unreadable);
@@ -58,6 +60,7 @@ QString ScanProblems::describeUnreadable() const
 
 QString ScanProblems::describeUndecodable() const
 {
+    //: A heading, followed by the folders that hold them, one a line; %n: how many names.
     return Words::tr("%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted "
                      "faithfully, so they were skipped, in:",
                      nullptr, m_undecodable) +

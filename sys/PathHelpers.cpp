@@ -71,6 +71,7 @@ QString StripExtension(const QString& path, PathStyle style)
         nameStart = std::max(nameStart, path.lastIndexOf(u'/') + 1);
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot < nameStart)
+        //: An error report's description; %1: the file's path.
         throw Failure(errors::InvalidArgument,
                       Words::tr("Invalid procedure call or argument: \"%1\" has no \".\" before an extension")
                           .arg(path));

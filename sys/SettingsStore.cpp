@@ -88,6 +88,7 @@ std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
         // The registry keeps typed values and cannot be damaged as a file can.
         auto settings = std::make_unique<QSettings>(path, QSettings::NativeFormat);
         if (settings->status() == QSettings::AccessError)
+            //: %1: where the settings are kept (a key of the Windows registry).
             reportOnce(Words::tr("Tonquill cannot read its settings in \"%1\".\n\n"
                                  "It goes on with its default settings.")
                            .arg(path));
@@ -106,14 +107,17 @@ std::unique_ptr<QSettings> SettingsStore::open(const QString& appKey)
             QFile::remove(path);
             settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         }
-        reportOnce(
-            Words::tr("Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
-                      "Tonquill goes on with what it could read%2.")
-                .arg(QDir::toNativeSeparators(path), copied
-                                                         ? Words::tr("; the damaged file was kept as \"%1\"")
-                                                               .arg(QDir::toNativeSeparators(kept))
-                                                         : QString()));
+        QString keptAs;
+        if (copied)
+            //: Joins the sentence before it, right before its full stop; %1: the path of the kept copy.
+            keptAs = Words::tr("; the damaged file was kept as \"%1\"").arg(QDir::toNativeSeparators(kept));
+        //: %1: the settings file's path; %2: nothing, or the text "; the damaged file was kept as ...", which
+        //: ends the sentence.
+        reportOnce(Words::tr("Tonquill's settings file \"%1\" is damaged and could not be read completely.\n\n"
+                             "Tonquill goes on with what it could read%2.")
+                       .arg(QDir::toNativeSeparators(path), keptAs));
     } else if (settings->status() == QSettings::AccessError) {
+        //: %1: the settings file's path.
         reportOnce(Words::tr("Tonquill cannot read its settings file \"%1\".\n\n"
                              "It goes on with its default settings.")
                        .arg(QDir::toNativeSeparators(path)));
@@ -149,6 +153,7 @@ void SettingsStore::WriteSetting(const QString& appKey, const QString& section, 
     settings->endGroup();
     settings->sync();
     if (settings->status() == QSettings::AccessError)
+        //: %1: the settings file's path.
         reportOnce(Words::tr("Tonquill cannot save its settings to \"%1\".\n\n"
                              "It goes on working, but changes will not be remembered after it is closed.")
                        .arg(QDir::toNativeSeparators(filePath(appKey))));

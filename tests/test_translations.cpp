@@ -31,6 +31,7 @@ struct Message {
     QStringList translations; // the plural forms, or the one translation
     bool numerus = false;
     bool finished = true;
+    QString comment; // what the code tells translators
 };
 
 // The text of the element the reader stands on, with its <byte/> characters.
@@ -60,7 +61,7 @@ QList<Message> readTs(const QString& path)
         if (xml.name() == u"name"_s) {
             context = xml.readElementText();
         } else if (xml.name() == u"message"_s) {
-            messages.append({context, {}, {}, xml.attributes().value(u"numerus"_s) == u"yes"_s, true});
+            messages.append({context, {}, {}, xml.attributes().value(u"numerus"_s) == u"yes"_s, true, {}});
         } else if (xml.name() == u"source"_s) {
             messages.last().source = elementText(xml);
         } else if (xml.name() == u"translation"_s) {
@@ -69,6 +70,8 @@ QList<Message> readTs(const QString& path)
                 messages.last().translations += elementText(xml);
         } else if (xml.name() == u"numerusform"_s) {
             messages.last().translations += elementText(xml);
+        } else if (xml.name() == u"extracomment"_s) {
+            messages.last().comment = elementText(xml);
         }
     }
     return messages;
@@ -106,8 +109,12 @@ private Q_SLOTS:
             arguments += QStringLiteral(TONQUILL_SOURCE_DIR "/") + QLatin1StringView(folder);
         QCOMPARE(QProcess::execute(lupdate, arguments + QStringList{u"-ts"_s, fresh}), 0);
         QStringList inCode;
-        for (const Message& message : readTs(fresh))
+        for (const Message& message : readTs(fresh)) {
             inCode += message.context + u'|' + message.source;
+            // A translator must know what a marker stands for: its gender, its number.
+            QVERIFY2(markersOf(message.source).isEmpty() || !message.comment.isEmpty(),
+                     qPrintable(u"no translator comment: "_s + message.context + u": "_s + message.source));
+        }
         QVERIFY(inCode.size() > 90);
         for (const QString& language : Languages) {
             QStringList shipped;

@@ -39,6 +39,7 @@ Tonquill looked for it here:
 %2
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <extracomment>%1: the encoder&apos;s file name (lame, or lame.exe on Windows); %2: the places searched, one a line.</extracomment>
         <translation>L’encoder MP3 «%1» non è stato trovato, quindi non è stato convertito nulla.
 
 Tonquill l’ha cercato qui:
@@ -50,16 +51,19 @@ Installa il pacchetto «lame» o metti l’encoder accanto a Tonquill e riprova.
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
+        <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
         <translation>Manca l’assistente di codifica di Tonquill «%1» in %2, quindi non è stato convertito nulla.
 
 Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il suo percorso non contiene alcun «.», quindi non è stato possibile formare un nome MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number of the step that failed.</extracomment>
         <translation>saltato dopo l’errore alla riga %1</translation>
     </message>
     <message>
@@ -68,6 +72,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>interrotto dall’errore alla riga 120</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il suo MP3 sostituirebbe il file stesso</translation>
     </message>
 </context>
@@ -84,6 +90,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>BatchReport</name>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
             <numerusform>e %n altro, in «Mostra dettagli»</numerusform>
             <numerusform>e altri %n, in «Mostra dettagli»</numerusform>
@@ -91,10 +98,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 file è stato scritto con un altro nome, perché l’unità di destinazione non può contenerne il nome:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n file è stato scritto con un altro nome, perché l’unità di destinazione non può contenerne il nome:</numerusform>
             <numerusform>%n file sono stati scritti con altri nomi, perché l’unità di destinazione non può contenerne i nomi:</numerusform>
@@ -133,10 +142,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
+        <extracomment>A heading, followed by a line &quot;input file: why&quot;.</extracomment>
         <translation>Non è stato possibile convertire 1 file su 1:</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
+        <extracomment>A heading, followed by lines &quot;input file: why&quot;; %1: how many files failed; %n: how many files the run tried.</extracomment>
         <translation>
             <numerusform>Non è stato possibile convertire %1 file su %n:</numerusform>
             <numerusform>Non è stato possibile convertire %1 file su %n:</numerusform>
@@ -162,22 +173,27 @@ Reinstalla Tonquill e riprova.</translation>
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
         <translation>«%1» nella cartella di destinazione è una cartella, quindi è stato lasciato com’è</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
         <translation>«%1» nella cartella di destinazione è una FIFO, quindi è stato lasciato com’è</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
         <translation>«%1» nella cartella di destinazione è un socket, quindi è stato lasciato com’è</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
         <translation>«%1» nella cartella di destinazione è un dispositivo, quindi è stato lasciato com’è</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
         <translation>«%1» nella cartella di destinazione è un file speciale, quindi è stato lasciato com’è</translation>
     </message>
     <message>
@@ -190,18 +206,22 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the MP3 file could not be created (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non è stato possibile creare il file MP3 (%1)</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
         <translation>l’encoder non è riuscito, con codice di uscita %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
         <translation>l’encoder non è riuscito: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non è stato possibile avviare l’encoder (%1)</translation>
     </message>
     <message>
@@ -218,10 +238,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>l’unità di destinazione non può contenere il nome «%1»</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>il nome «%1» è troppo lungo per l’unità di destinazione</translation>
     </message>
     <message>
@@ -231,10 +253,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non è stato possibile scrivere titolo, artista e altri tag nel file MP3 (%1)</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
         <translation>%1 è di sola lettura, quindi è stato lasciato com’era</translation>
     </message>
     <message>
@@ -243,10 +267,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non è stato possibile scrivere il file MP3 sul disco (%1)</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non è stato possibile avviare l’assistente di codifica di Tonquill (%1)</translation>
     </message>
     <message>
@@ -259,10 +285,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
         <translation>l’assistente di codifica di Tonquill non è riuscito, con codice di uscita %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
         <translation>l’assistente di codifica di Tonquill non è riuscito: %1</translation>
     </message>
 </context>
@@ -270,6 +298,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
+        <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
         <translation>le cartelle in PATH (%1)</translation>
     </message>
 </context>
@@ -277,10 +306,12 @@ Reinstalla Tonquill e riprova.</translation>
     <name>ErrorReport</name>
     <message>
         <source>in %1 at line %2</source>
+        <extracomment>Second line of an error report, under the error&apos;s description. %1: the name of the routine (kept as it is); %2: the number of the step that failed.</extracomment>
         <translation>in %1 alla riga %2</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
+        <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
         <translation>Invia uno screenshot di questo messaggio a %1</translation>
     </message>
     <message>
@@ -299,6 +330,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>FolderScan</name>
     <message>
         <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <extracomment>An error report&apos;s description. %1: the folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Errore di accesso al percorso o al file: non è possibile leggere la cartella «%1» (%2)</translation>
     </message>
 </context>
@@ -306,14 +338,17 @@ Reinstalla Tonquill e riprova.</translation>
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
         <translation>il suo audio è memorizzato nel formato %1, che l’encoder non sa leggere</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
         <translation>il suo audio è memorizzato come %1 (formato %2) in un modo che l’encoder non sa leggere</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
         <translation>il suo audio è memorizzato come %1 (formato %2), che l’encoder non sa leggere</translation>
     </message>
     <message>
@@ -326,6 +361,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the file&apos;s number of channels, 3 or more.</extracomment>
         <translation>
             <numerusform>ha %n canale; un MP3 ne contiene uno o due</numerusform>
             <numerusform>ha %n canali; un MP3 ne contiene uno o due</numerusform>
@@ -333,6 +369,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
             <numerusform>i suoi campioni sono a %n bit, che l’encoder non sa leggere</numerusform>
             <numerusform>i suoi campioni sono a %n bit, che l’encoder non sa leggere</numerusform>
@@ -348,6 +385,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>non può essere letto (%1)</translation>
     </message>
     <message>
@@ -371,6 +409,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>OutputChecks</name>
     <message numerus="yes">
         <source>its path is longer than the system allows (%n characters)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the path&apos;s length in characters.</extracomment>
         <translation>
             <numerusform>il suo percorso è più lungo di quanto consenta il sistema (%n carattere)</numerusform>
             <numerusform>il suo percorso è più lungo di quanto consenta il sistema (%n caratteri)</numerusform>
@@ -378,26 +417,32 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the first 40 characters of the name; the dots follow it.</extracomment>
         <translation>il nome «%1…» è più lungo di quanto consenta il sistema</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>la cartella di destinazione «%1» non esiste</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; is not a folder</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>la cartella di destinazione «%1» non è una cartella</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>non è possibile scrivere nella cartella di destinazione «%1»</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>il nome «%1» termina con un punto o uno spazio, che Windows toglie dai nomi</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>Windows riserva il nome «%1» a un dispositivo, quindi nessun file può averlo</translation>
     </message>
 </context>
@@ -416,6 +461,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
         <translation>Chiamata di routine o argomento non valido: «%1» non ha alcun «.» prima di un’estensione</translation>
     </message>
 </context>
@@ -423,10 +469,12 @@ Reinstalla Tonquill e riprova.</translation>
     <name>RunAndWait</name>
     <message>
         <source>File not found: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>Permission denied: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>Permesso negato: %1</translation>
     </message>
 </context>
@@ -434,6 +482,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>ScanProblems</name>
     <message numerus="yes">
         <source>and %n more</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
         <translation>
             <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
@@ -441,6 +490,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
+        <extracomment>A heading, followed by the folders&apos; paths, one a line; %n: how many folders.</extracomment>
         <translation>
             <numerusform>Non è stato possibile leggere %n cartella, quindi i suoi file non sono stati aggiunti:</numerusform>
             <numerusform>Non è stato possibile leggere %n cartelle, quindi i loro file non sono stati aggiunti:</numerusform>
@@ -448,6 +498,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
             <numerusform>%n nome di file o cartella non è testo UTF-8 valido e non può essere mostrato né convertito fedelmente, quindi è stato saltato, in:</numerusform>
             <numerusform>%n nomi di file o cartella non sono testo UTF-8 valido e non possono essere mostrati né convertiti fedelmente, quindi sono stati saltati, in:</numerusform>
@@ -460,26 +511,30 @@ Reinstalla Tonquill e riprova.</translation>
         <source>Tonquill cannot read its settings in &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: where the settings are kept (a key of the Windows registry).</extracomment>
         <translation>Tonquill non riesce a leggere le sue impostazioni in «%1».
 
 Prosegue con le impostazioni predefinite.</translation>
     </message>
     <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <extracomment>Joins the sentence before it, right before its full stop; %1: the path of the kept copy.</extracomment>
+        <translation>; il file danneggiato è stato conservato come «%1»</translation>
+    </message>
+    <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
 
 Tonquill goes on with what it could read%2.</source>
+        <extracomment>%1: the settings file&apos;s path; %2: nothing, or the text &quot;; the damaged file was kept as ...&quot;, which ends the sentence.</extracomment>
         <translation>Il file delle impostazioni di Tonquill «%1» è danneggiato e non è stato possibile leggerlo per intero.
 
 Tonquill prosegue con ciò che è riuscito a leggere%2.</translation>
     </message>
     <message>
-        <source>; the damaged file was kept as &quot;%1&quot;</source>
-        <translation>; il file danneggiato è stato conservato come «%1»</translation>
-    </message>
-    <message>
         <source>Tonquill cannot read its settings file &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill non riesce a leggere il suo file delle impostazioni «%1».
 
 Prosegue con le impostazioni predefinite.</translation>
@@ -488,6 +543,7 @@ Prosegue con le impostazioni predefinite.</translation>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
 
 It goes on working, but changes will not be remembered after it is closed.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill non riesce a salvare le sue impostazioni in «%1».
 
 Continua a funzionare, ma le modifiche non saranno ricordate dopo la chiusura.</translation>

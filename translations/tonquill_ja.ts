@@ -39,6 +39,7 @@ Tonquill looked for it here:
 %2
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <extracomment>%1: the encoder&apos;s file name (lame, or lame.exe on Windows); %2: the places searched, one a line.</extracomment>
         <translation>MP3 エンコーダー「%1」が見つからないため、何も変換されませんでした。
 
 Tonquill が探した場所：
@@ -50,16 +51,19 @@ Tonquill が探した場所：
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
+        <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
         <translation>Tonquill のエンコード補助プログラム「%1」が %2 にないため、何も変換されませんでした。
 
 Tonquill を再インストールしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>パスに「.」がないため、MP3 のファイル名を作成できませんでした</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number of the step that failed.</extracomment>
         <translation>%1 行目でエラーが発生したため、スキップしました</translation>
     </message>
     <message>
@@ -68,6 +72,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>stopped by the error at line 120</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>120 行目でエラーが発生したため、中止しました</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>MP3 ファイルが元のファイル自体を上書きしてしまいます</translation>
     </message>
 </context>
@@ -84,16 +90,19 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>BatchReport</name>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
             <numerusform>ほか %n 件（「詳細を表示」で確認できます）</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>出力先のドライブで元の名前を使えないため、1 個のファイルを別の名前で保存しました：</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>出力先のドライブで元の名前を使えないため、%n 個のファイルを別の名前で保存しました：</numerusform>
         </translation>
@@ -129,10 +138,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
+        <extracomment>A heading, followed by a line &quot;input file: why&quot;.</extracomment>
         <translation>1 個のファイルのうち 1 個を変換できませんでした：</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
+        <extracomment>A heading, followed by lines &quot;input file: why&quot;; %1: how many files failed; %n: how many files the run tried.</extracomment>
         <translation>
             <numerusform>%n 個のファイルのうち %1 個を変換できませんでした：</numerusform>
         </translation>
@@ -157,22 +168,27 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
         <translation>出力先フォルダー内の「%1」はフォルダーのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
         <translation>出力先フォルダー内の「%1」は FIFO のため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
         <translation>出力先フォルダー内の「%1」はソケットのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
         <translation>出力先フォルダー内の「%1」はデバイスのため、そのままにしました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
         <translation>出力先フォルダー内の「%1」は特殊ファイルのため、そのままにしました</translation>
     </message>
     <message>
@@ -185,18 +201,22 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the MP3 file could not be created (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>MP3 ファイルを作成できませんでした（%1）</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
         <translation>エンコーダーが終了コード %1 で終了しました</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
         <translation>エンコーダーでエラーが発生しました：%1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>エンコーダーを起動できませんでした（%1）</translation>
     </message>
     <message>
@@ -213,10 +233,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>出力先のドライブでは「%1」という名前を使えません</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>「%1」という名前は出力先のドライブには長すぎます</translation>
     </message>
     <message>
@@ -226,10 +248,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>タイトル、アーティストなどのタグを MP3 ファイルに書き込めませんでした（%1）</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
         <translation>%1 は読み取り専用のため、そのままにしました</translation>
     </message>
     <message>
@@ -238,10 +262,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>MP3 ファイルをディスクに書き込めませんでした（%1）</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>Tonquill のエンコード補助プログラムを起動できませんでした（%1）</translation>
     </message>
     <message>
@@ -254,10 +280,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
         <translation>Tonquill のエンコード補助プログラムが終了コード %1 で終了しました</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
         <translation>Tonquill のエンコード補助プログラムでエラーが発生しました：%1</translation>
     </message>
 </context>
@@ -265,6 +293,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
+        <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
         <translation>PATH に含まれるフォルダー（%1）</translation>
     </message>
 </context>
@@ -272,10 +301,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>ErrorReport</name>
     <message>
         <source>in %1 at line %2</source>
+        <extracomment>Second line of an error report, under the error&apos;s description. %1: the name of the routine (kept as it is); %2: the number of the step that failed.</extracomment>
         <translation>%1 の %2 行目</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
+        <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
         <translation>このメッセージのスクリーンショットを %1 までメールでお送りください</translation>
     </message>
     <message>
@@ -294,6 +325,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>FolderScan</name>
     <message>
         <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <extracomment>An error report&apos;s description. %1: the folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>パスまたはファイルのアクセス エラー：フォルダー「%1」を読み取れません（%2）</translation>
     </message>
 </context>
@@ -301,14 +333,17 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
         <translation>音声がエンコーダーの読み取れない形式 %1 で保存されています</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
         <translation>音声は %1（形式 %2）ですが、エンコーダーの読み取れない方式で保存されています</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
         <translation>音声がエンコーダーの読み取れない %1（形式 %2）で保存されています</translation>
     </message>
     <message>
@@ -321,12 +356,14 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the file&apos;s number of channels, 3 or more.</extracomment>
         <translation>
             <numerusform>%n チャンネルありますが、MP3 に収められるのは 1 チャンネルか 2 チャンネルだけです</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
             <numerusform>サンプルのビット幅が %n ビットのため、エンコーダーで読み取れません</numerusform>
         </translation>
@@ -341,6 +378,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>it cannot be read (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>読み取れません（%1）</translation>
     </message>
     <message>
@@ -364,32 +402,39 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>OutputChecks</name>
     <message numerus="yes">
         <source>its path is longer than the system allows (%n characters)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the path&apos;s length in characters.</extracomment>
         <translation>
             <numerusform>パスがシステムで使える長さを超えています（%n 文字）</numerusform>
         </translation>
     </message>
     <message>
         <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the first 40 characters of the name; the dots follow it.</extracomment>
         <translation>「%1…」という名前はシステムで使える長さを超えています</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>出力先フォルダー「%1」が存在しません</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; is not a folder</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>出力先フォルダー「%1」はフォルダーではありません</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>出力先フォルダー「%1」に書き込めません</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>「%1」という名前は末尾がピリオドまたは空白ですが、Windows では名前の末尾のピリオドや空白が取り除かれてしまいます</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>Windows は「%1」という名前をデバイス用に予約しているため、ファイルには使えません</translation>
     </message>
 </context>
@@ -408,6 +453,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
         <translation>プロシージャの呼び出し、または引数が不正です：「%1」には拡張子の前に「.」がありません</translation>
     </message>
 </context>
@@ -415,10 +461,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>RunAndWait</name>
     <message>
         <source>File not found: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>ファイルが見つかりません：%1</translation>
     </message>
     <message>
         <source>Permission denied: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>アクセスが拒否されました：%1</translation>
     </message>
 </context>
@@ -426,18 +474,21 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     <name>ScanProblems</name>
     <message numerus="yes">
         <source>and %n more</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
         <translation>
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
+        <extracomment>A heading, followed by the folders&apos; paths, one a line; %n: how many folders.</extracomment>
         <translation>
             <numerusform>%n 個のフォルダーを読み取れなかったため、その中のファイルは追加されませんでした：</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
             <numerusform>%n 個のファイル名またはフォルダー名が有効な UTF-8 テキストではなく、正しく表示も変換もできないため、スキップしました。該当するフォルダー：</numerusform>
         </translation>
@@ -449,26 +500,30 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
         <source>Tonquill cannot read its settings in &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: where the settings are kept (a key of the Windows registry).</extracomment>
         <translation>Tonquill は「%1」の設定を読み取れません。
 
 既定の設定で動作を続けます。</translation>
     </message>
     <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <extracomment>Joins the sentence before it, right before its full stop; %1: the path of the kept copy.</extracomment>
+        <translation>（壊れたファイルは「%1」として残してあります）</translation>
+    </message>
+    <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
 
 Tonquill goes on with what it could read%2.</source>
+        <extracomment>%1: the settings file&apos;s path; %2: nothing, or the text &quot;; the damaged file was kept as ...&quot;, which ends the sentence.</extracomment>
         <translation>Tonquill の設定ファイル「%1」は壊れているため、完全には読み取れませんでした。
 
 Tonquill は読み取れた内容で動作を続けます%2。</translation>
     </message>
     <message>
-        <source>; the damaged file was kept as &quot;%1&quot;</source>
-        <translation>（壊れたファイルは「%1」として残してあります）</translation>
-    </message>
-    <message>
         <source>Tonquill cannot read its settings file &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill は設定ファイル「%1」を読み取れません。
 
 既定の設定で動作を続けます。</translation>
@@ -477,6 +532,7 @@ It goes on with its default settings.</source>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
 
 It goes on working, but changes will not be remembered after it is closed.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill は設定を「%1」に保存できません。
 
 動作は続けますが、変更した設定は終了すると失われます。</translation>

@@ -39,6 +39,7 @@ Tonquill looked for it here:
 %2
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <extracomment>%1: the encoder&apos;s file name (lame, or lame.exe on Windows); %2: the places searched, one a line.</extracomment>
         <translation>O codificador MP3 “%1” não foi encontrado, então nada foi convertido.
 
 O Tonquill procurou por ele aqui:
@@ -50,16 +51,19 @@ Instale o pacote “lame” ou coloque o codificador ao lado do Tonquill e tente
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
+        <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
         <translation>O auxiliar de codificação do Tonquill “%1” não está em %2, então nada foi convertido.
 
 Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu caminho não tem “.”, então não foi possível formar um nome de MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number of the step that failed.</extracomment>
         <translation>ignorado após o erro na linha %1</translation>
     </message>
     <message>
@@ -68,6 +72,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>interrompido pelo erro na linha 120</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu MP3 substituiria o próprio arquivo</translation>
     </message>
 </context>
@@ -84,6 +90,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>BatchReport</name>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
             <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
             <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
@@ -91,10 +98,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</numerusform>
             <numerusform>%n arquivos foram gravados com outros nomes, porque a unidade de destino não aceita os nomes deles:</numerusform>
@@ -133,10 +142,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
+        <extracomment>A heading, followed by a line &quot;input file: why&quot;.</extracomment>
         <translation>Não foi possível converter 1 de 1 arquivo:</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
+        <extracomment>A heading, followed by lines &quot;input file: why&quot;; %1: how many files failed; %n: how many files the run tried.</extracomment>
         <translation>
             <numerusform>Não foi possível converter %1 de %n arquivo:</numerusform>
             <numerusform>Não foi possível converter %1 de %n arquivos:</numerusform>
@@ -162,22 +173,27 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
         <translation>“%1” na pasta de destino é uma pasta, então não foi mexido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
         <translation>“%1” na pasta de destino é um FIFO, então não foi mexido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
         <translation>“%1” na pasta de destino é um soquete, então não foi mexido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
         <translation>“%1” na pasta de destino é um dispositivo, então não foi mexido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
         <translation>“%1” na pasta de destino é um arquivo especial, então não foi mexido</translation>
     </message>
     <message>
@@ -190,18 +206,22 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the MP3 file could not be created (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não foi possível criar o arquivo MP3 (%1)</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
         <translation>o codificador falhou com o código de saída %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
         <translation>o codificador falhou: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não foi possível iniciar o codificador (%1)</translation>
     </message>
     <message>
@@ -218,10 +238,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>a unidade de destino não aceita o nome “%1”</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>o nome “%1” é longo demais para a unidade de destino</translation>
     </message>
     <message>
@@ -231,10 +253,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não foi possível gravar o título, o artista e as outras etiquetas no arquivo MP3 (%1)</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
         <translation>%1 é somente leitura, então foi deixado como estava</translation>
     </message>
     <message>
@@ -243,10 +267,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não foi possível gravar o arquivo MP3 no disco (%1)</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não foi possível iniciar o auxiliar de codificação do Tonquill (%1)</translation>
     </message>
     <message>
@@ -259,10 +285,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
         <translation>o auxiliar de codificação do Tonquill falhou com o código de saída %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
         <translation>o auxiliar de codificação do Tonquill falhou: %1</translation>
     </message>
 </context>
@@ -270,6 +298,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
+        <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
         <translation>as pastas do PATH (%1)</translation>
     </message>
 </context>
@@ -277,10 +306,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>ErrorReport</name>
     <message>
         <source>in %1 at line %2</source>
+        <extracomment>Second line of an error report, under the error&apos;s description. %1: the name of the routine (kept as it is); %2: the number of the step that failed.</extracomment>
         <translation>em %1 na linha %2</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
+        <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
         <translation>Envie uma captura de tela desta mensagem para %1</translation>
     </message>
     <message>
@@ -299,6 +330,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>FolderScan</name>
     <message>
         <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <extracomment>An error report&apos;s description. %1: the folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Erro de acesso ao caminho ou arquivo: não é possível ler a pasta “%1” (%2)</translation>
     </message>
 </context>
@@ -306,14 +338,17 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
         <translation>seu áudio está armazenado no formato %1, que o codificador não consegue ler</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
         <translation>seu áudio está armazenado como %1 (formato %2) de um jeito que o codificador não consegue ler</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
         <translation>seu áudio está armazenado como %1 (formato %2), que o codificador não consegue ler</translation>
     </message>
     <message>
@@ -326,6 +361,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the file&apos;s number of channels, 3 or more.</extracomment>
         <translation>
             <numerusform>tem %n canal; um MP3 comporta um ou dois</numerusform>
             <numerusform>tem %n canais; um MP3 comporta um ou dois</numerusform>
@@ -333,6 +369,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
             <numerusform>suas amostras têm %n bit, o que o codificador não consegue ler</numerusform>
             <numerusform>suas amostras têm %n bits, o que o codificador não consegue ler</numerusform>
@@ -348,6 +385,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>não pode ser lido (%1)</translation>
     </message>
     <message>
@@ -371,6 +409,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>OutputChecks</name>
     <message numerus="yes">
         <source>its path is longer than the system allows (%n characters)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the path&apos;s length in characters.</extracomment>
         <translation>
             <numerusform>seu caminho é mais longo do que o sistema permite (%n caractere)</numerusform>
             <numerusform>seu caminho é mais longo do que o sistema permite (%n caracteres)</numerusform>
@@ -378,26 +417,32 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the first 40 characters of the name; the dots follow it.</extracomment>
         <translation>o nome “%1…” é mais longo do que o sistema permite</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>a pasta de destino “%1” não existe</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; is not a folder</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>a pasta de destino “%1” não é uma pasta</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>não é possível gravar na pasta de destino “%1”</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>o nome “%1” termina em ponto ou espaço, que o Windows remove dos nomes</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>O Windows reserva o nome “%1” para um dispositivo, então nenhum arquivo pode tê-lo</translation>
     </message>
 </context>
@@ -416,6 +461,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
         <translation>Chamada de procedimento ou argumento inválido: “%1” não tem “.” antes de uma extensão</translation>
     </message>
 </context>
@@ -423,10 +469,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>RunAndWait</name>
     <message>
         <source>File not found: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>Permission denied: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>Permissão negada: %1</translation>
     </message>
 </context>
@@ -434,6 +482,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <name>ScanProblems</name>
     <message numerus="yes">
         <source>and %n more</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
         <translation>
             <numerusform>e mais %n</numerusform>
             <numerusform>e mais %n</numerusform>
@@ -441,6 +490,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
+        <extracomment>A heading, followed by the folders&apos; paths, one a line; %n: how many folders.</extracomment>
         <translation>
             <numerusform>Não foi possível ler %n pasta, então os arquivos dela não foram adicionados:</numerusform>
             <numerusform>Não foi possível ler %n pastas, então os arquivos delas não foram adicionados:</numerusform>
@@ -448,6 +498,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
             <numerusform>%n nome de arquivo ou pasta não é texto UTF-8 válido e não pode ser exibido nem convertido fielmente, então foi ignorado, em:</numerusform>
             <numerusform>%n nomes de arquivo ou pasta não são texto UTF-8 válido e não podem ser exibidos nem convertidos fielmente, então foram ignorados, em:</numerusform>
@@ -460,26 +511,30 @@ Reinstale o Tonquill e tente novamente.</translation>
         <source>Tonquill cannot read its settings in &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: where the settings are kept (a key of the Windows registry).</extracomment>
         <translation>O Tonquill não consegue ler suas configurações em “%1”.
 
 Ele continua com as configurações padrão.</translation>
     </message>
     <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <extracomment>Joins the sentence before it, right before its full stop; %1: the path of the kept copy.</extracomment>
+        <translation>; o arquivo danificado foi mantido como “%1”</translation>
+    </message>
+    <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
 
 Tonquill goes on with what it could read%2.</source>
+        <extracomment>%1: the settings file&apos;s path; %2: nothing, or the text &quot;; the damaged file was kept as ...&quot;, which ends the sentence.</extracomment>
         <translation>O arquivo de configurações do Tonquill “%1” está danificado e não pôde ser lido por completo.
 
 O Tonquill continua com o que conseguiu ler%2.</translation>
     </message>
     <message>
-        <source>; the damaged file was kept as &quot;%1&quot;</source>
-        <translation>; o arquivo danificado foi mantido como “%1”</translation>
-    </message>
-    <message>
         <source>Tonquill cannot read its settings file &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>O Tonquill não consegue ler seu arquivo de configurações “%1”.
 
 Ele continua com as configurações padrão.</translation>
@@ -488,6 +543,7 @@ Ele continua com as configurações padrão.</translation>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
 
 It goes on working, but changes will not be remembered after it is closed.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>O Tonquill não consegue salvar suas configurações em “%1”.
 
 Ele continua funcionando, mas as alterações não serão lembradas depois que for fechado.</translation>

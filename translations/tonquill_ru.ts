@@ -39,6 +39,7 @@ Tonquill looked for it here:
 %2
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
+        <extracomment>%1: the encoder&apos;s file name (lame, or lame.exe on Windows); %2: the places searched, one a line.</extracomment>
         <translation>Кодировщик MP3 «%1» не найден, поэтому ничего не преобразовано.
 
 Tonquill искал его здесь:
@@ -50,16 +51,19 @@ Tonquill искал его здесь:
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
+        <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
         <translation>В папке %2 нет вспомогательной программы кодирования Tonquill «%1», поэтому ничего не преобразовано.
 
 Переустановите Tonquill и повторите попытку.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>в его пути нет точки («.»), поэтому не удалось составить имя файла MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number of the step that failed.</extracomment>
         <translation>пропущен после ошибки в строке %1</translation>
     </message>
     <message>
@@ -68,6 +72,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>stopped by the error at line 120</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>прерван из-за ошибки в строке 120</translation>
     </message>
     <message>
@@ -77,6 +82,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>его файл MP3 заменил бы сам исходный файл</translation>
     </message>
 </context>
@@ -84,6 +90,7 @@ Reinstall Tonquill and try again.</source>
     <name>BatchReport</name>
     <message numerus="yes">
         <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
             <numerusform>и ещё %n файл — см. «Показать подробности»</numerusform>
             <numerusform>и ещё %n файла — см. «Показать подробности»</numerusform>
@@ -92,10 +99,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
+        <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
         <translation>1 файл записан под другим именем, так как его имя недопустимо на целевом диске:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
+        <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
             <numerusform>%n файл записан под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
             <numerusform>%n файла записаны под другими именами, так как их имена недопустимы на целевом диске:</numerusform>
@@ -137,10 +146,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
+        <extracomment>A heading, followed by a line &quot;input file: why&quot;.</extracomment>
         <translation>Не удалось преобразовать 1 из 1 файла:</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
+        <extracomment>A heading, followed by lines &quot;input file: why&quot;; %1: how many files failed; %n: how many files the run tried.</extracomment>
         <translation>
             <numerusform>Не удалось преобразовать %1 из %n файла:</numerusform>
             <numerusform>Не удалось преобразовать %1 из %n файлов:</numerusform>
@@ -167,22 +178,27 @@ Reinstall Tonquill and try again.</source>
     <name>EncoderFailure</name>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
         <translation>«%1» в папке результатов является папкой, поэтому она оставлена без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
         <translation>«%1» в папке результатов является каналом FIFO, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
         <translation>«%1» в папке результатов является сокетом, поэтому он оставлен без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
         <translation>«%1» в папке результатов является устройством, поэтому оно оставлено без изменений</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
         <translation>«%1» в папке результатов является специальным файлом, поэтому он оставлен без изменений</translation>
     </message>
     <message>
@@ -195,18 +211,22 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the MP3 file could not be created (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>не удалось создать файл MP3 (%1)</translation>
     </message>
     <message>
         <source>the encoder failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
         <translation>кодировщик завершился с ошибкой, код выхода %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
         <translation>ошибка кодировщика: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>не удалось запустить кодировщик (%1)</translation>
     </message>
     <message>
@@ -223,10 +243,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>имя «%1» недопустимо на целевом диске</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
         <translation>имя «%1» слишком длинное для целевого диска</translation>
     </message>
     <message>
@@ -236,10 +258,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>не удалось записать в файл MP3 название, исполнителя и другие теги (%1)</translation>
     </message>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
         <translation>%1 доступен только для чтения, поэтому оставлен без изменений</translation>
     </message>
     <message>
@@ -248,10 +272,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>не удалось записать файл MP3 на диск (%1)</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>не удалось запустить вспомогательную программу кодирования Tonquill (%1)</translation>
     </message>
     <message>
@@ -264,10 +290,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
         <translation>вспомогательная программа кодирования Tonquill завершилась с ошибкой, код выхода %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
         <translation>ошибка вспомогательной программы кодирования Tonquill: %1</translation>
     </message>
 </context>
@@ -275,6 +303,7 @@ Reinstall Tonquill and try again.</source>
     <name>EncoderLocator</name>
     <message>
         <source>the folders on PATH (%1)</source>
+        <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
         <translation>папки из переменной PATH (%1)</translation>
     </message>
 </context>
@@ -282,10 +311,12 @@ Reinstall Tonquill and try again.</source>
     <name>ErrorReport</name>
     <message>
         <source>in %1 at line %2</source>
+        <extracomment>Second line of an error report, under the error&apos;s description. %1: the name of the routine (kept as it is); %2: the number of the step that failed.</extracomment>
         <translation>в %1, строка %2</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
+        <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
         <translation>Отправьте снимок экрана с этим сообщением по электронной почте на адрес %1</translation>
     </message>
     <message>
@@ -304,6 +335,7 @@ Reinstall Tonquill and try again.</source>
     <name>FolderScan</name>
     <message>
         <source>Path/File access error: the folder &quot;%1&quot; cannot be read (%2)</source>
+        <extracomment>An error report&apos;s description. %1: the folder&apos;s path; %2: the system&apos;s reason.</extracomment>
         <translation>Ошибка доступа к пути или файлу: не удаётся прочитать папку «%1» (%2)</translation>
     </message>
 </context>
@@ -311,14 +343,17 @@ Reinstall Tonquill and try again.</source>
     <name>InputCheck</name>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
         <translation>его звук записан в формате %1, который кодировщик прочитать не может</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
         <translation>его звук записан как %1 (формат %2) в варианте, который кодировщик прочитать не может</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
         <translation>его звук записан как %1 (формат %2), а этот формат кодировщик прочитать не может</translation>
     </message>
     <message>
@@ -331,6 +366,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the file&apos;s number of channels, 3 or more.</extracomment>
         <translation>
             <numerusform>в нём %n канал, а файл MP3 может содержать только один или два</numerusform>
             <numerusform>в нём %n канала, а файл MP3 может содержать только один или два</numerusform>
@@ -339,6 +375,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
             <numerusform>его отсчёты имеют разрядность %n бит, а такие кодировщик прочитать не может</numerusform>
             <numerusform>его отсчёты имеют разрядность %n бита, а такие кодировщик прочитать не может</numerusform>
@@ -355,6 +392,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
         <translation>его не удаётся прочитать (%1)</translation>
     </message>
     <message>
@@ -378,6 +416,7 @@ Reinstall Tonquill and try again.</source>
     <name>OutputChecks</name>
     <message numerus="yes">
         <source>its path is longer than the system allows (%n characters)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the path&apos;s length in characters.</extracomment>
         <translation>
             <numerusform>его путь длиннее, чем допускает система (%n символ)</numerusform>
             <numerusform>его путь длиннее, чем допускает система (%n символа)</numerusform>
@@ -386,26 +425,32 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the name &quot;%1...&quot; is longer than the system allows</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the first 40 characters of the name; the dots follow it.</extracomment>
         <translation>имя «%1…» длиннее, чем допускает система</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>папка результатов «%1» не существует</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; is not a folder</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>папка результатов «%1» не является папкой</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the output folder&apos;s path.</extracomment>
         <translation>запись в папку результатов «%1» запрещена</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>имя «%1» оканчивается точкой или пробелом, которые Windows удаляет из имён</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
         <translation>Windows резервирует имя «%1» для устройства, поэтому так не может называться ни один файл</translation>
     </message>
 </context>
@@ -424,6 +469,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
+        <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
         <translation>Недопустимый вызов процедуры или аргумент: в «%1» нет «.» перед расширением</translation>
     </message>
 </context>
@@ -431,10 +477,12 @@ Reinstall Tonquill and try again.</source>
     <name>RunAndWait</name>
     <message>
         <source>File not found: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>Permission denied: %1</source>
+        <extracomment>Why a program could not be started; %1: the program&apos;s path.</extracomment>
         <translation>Доступ запрещён: %1</translation>
     </message>
 </context>
@@ -442,6 +490,7 @@ Reinstall Tonquill and try again.</source>
     <name>ScanProblems</name>
     <message numerus="yes">
         <source>and %n more</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
         <translation>
             <numerusform>и ещё %n папка</numerusform>
             <numerusform>и ещё %n папки</numerusform>
@@ -450,6 +499,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message numerus="yes">
         <source>%n folder(s) could not be read, so their files were not added:</source>
+        <extracomment>A heading, followed by the folders&apos; paths, one a line; %n: how many folders.</extracomment>
         <translation>
             <numerusform>Не удалось прочитать %n папку, поэтому находящиеся там файлы не добавлены:</numerusform>
             <numerusform>Не удалось прочитать %n папки, поэтому находящиеся в них файлы не добавлены:</numerusform>
@@ -458,6 +508,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
+        <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
             <numerusform>%n имя файла или папки не является допустимым текстом UTF-8 и не может быть без искажений показано или преобразовано, поэтому пропущено. Расположение:</numerusform>
             <numerusform>%n имени файлов или папок не являются допустимым текстом UTF-8 и не могут быть без искажений показаны или преобразованы, поэтому пропущены. Расположение:</numerusform>
@@ -471,26 +522,30 @@ Reinstall Tonquill and try again.</source>
         <source>Tonquill cannot read its settings in &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: where the settings are kept (a key of the Windows registry).</extracomment>
         <translation>Tonquill не может прочитать свои настройки в «%1».
 
 Программа продолжит работу с настройками по умолчанию.</translation>
     </message>
     <message>
+        <source>; the damaged file was kept as &quot;%1&quot;</source>
+        <extracomment>Joins the sentence before it, right before its full stop; %1: the path of the kept copy.</extracomment>
+        <translation>; повреждённый файл сохранён как «%1»</translation>
+    </message>
+    <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
 
 Tonquill goes on with what it could read%2.</source>
+        <extracomment>%1: the settings file&apos;s path; %2: nothing, or the text &quot;; the damaged file was kept as ...&quot;, which ends the sentence.</extracomment>
         <translation>Файл настроек Tonquill «%1» повреждён и прочитан не полностью.
 
 Tonquill продолжит работу с тем, что удалось прочитать%2.</translation>
     </message>
     <message>
-        <source>; the damaged file was kept as &quot;%1&quot;</source>
-        <translation>; повреждённый файл сохранён как «%1»</translation>
-    </message>
-    <message>
         <source>Tonquill cannot read its settings file &quot;%1&quot;.
 
 It goes on with its default settings.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill не может прочитать свой файл настроек «%1».
 
 Программа продолжит работу с настройками по умолчанию.</translation>
@@ -499,6 +554,7 @@ It goes on with its default settings.</source>
         <source>Tonquill cannot save its settings to &quot;%1&quot;.
 
 It goes on working, but changes will not be remembered after it is closed.</source>
+        <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill не может сохранить свои настройки в «%1».
 
 Программа продолжит работу, но после её закрытия изменения будут потеряны.</translation>
