@@ -68,8 +68,10 @@ bool isFullDiskError(int error)
 QString whyNotCreated(int error)
 {
     if (error == EACCES || error == EPERM || error == EROFS)
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the output folder cannot be written");
     if (isFullDiskError(error))
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the disk is full");
     //: Why a file was not converted; follows its path and a colon in the final report. %1: the system's
     //: reason.
@@ -128,14 +130,20 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
         //: reason.
         return Words::tr("the encoder could not be started (%1)").arg(qt_error_string(verdict.code));
     case Kind::EncoderCrashed:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the encoder crashed");
     case Kind::EncoderFailed:
         return diskFull ? Words::tr("the disk is full") : whyEncoderFailed(verdict, encoderText);
     case Kind::NoOutput:
-        return diskFull ? Words::tr("the disk is full") : Words::tr("the encoder wrote no MP3 file");
+        if (diskFull)
+            return Words::tr("the disk is full");
+        //: Why a file was not converted; follows its path and a colon in the final report.
+        return Words::tr("the encoder wrote no MP3 file");
     case Kind::CutShort:
-        return diskFull ? Words::tr("the disk is full")
-                        : Words::tr("the encoder stopped before the end of the file");
+        if (diskFull)
+            return Words::tr("the disk is full");
+        //: Why a file was not converted; follows its path and a colon in the final report.
+        return Words::tr("the encoder stopped before the end of the file");
     case Kind::NameRefused:
         //: Why a file was not converted; follows its path and a colon in the final report. %1: the MP3's file
         //: name.
@@ -165,6 +173,7 @@ QString DescribeFailure(const EncodeVerdict& verdict, const QString& encoderText
         //: of the MP3 file that was already there.
         return Words::tr("%1 is read-only, so it was left as it is").arg(output);
     case Kind::TagNotReceived:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr(
             "the title, artist and other tags did not reach the encode helper whole, so nothing was "
             "converted");
@@ -188,8 +197,10 @@ QString DescribeGuardFailure(const RunOutcome& outcome)
         //: reason.
         return Words::tr("Tonquill's encode helper could not be started (%1)").arg(outcome.startError);
     case End::Crashed:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the encode was stopped before it could end");
     case End::Abandoned:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the encoder was left running");
     case End::Exited:
         break;

@@ -135,9 +135,11 @@ QString storedAs(std::uint16_t tag, bool otherVariantsRead)
 QString whyUnencodable(const WavHeader& header)
 {
     if (header.formatTag == tags::Extensible && !header.subFormatGiven)
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr(
             "its header leaves out which format its audio is stored in, so the encoder cannot read it");
     if (header.formatTag == tags::Extensible && header.format == 0)
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its audio is stored in an extensible format that the encoder cannot read");
     if (header.channels > 2)
         //: Why a file was not converted; follows its path and a colon in the final report. %n: the file's
@@ -164,8 +166,10 @@ QString CheckWavInput(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("the file does not exist");
     if (!info.isFile())
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("it is not a regular file");
     const WavReading reading = ReadWavHeader(ToFilesystemPath(path));
     switch (reading.verdict) {
@@ -178,13 +182,17 @@ QString CheckWavInput(const QString& path)
             //: Why a file was not converted; follows its path and a colon in the final report. %1: the
             //: system's reason.
             return Words::tr("it cannot be read (%1)").arg(file.errorString());
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("it is not a WAV file");
     }
     case WavVerdict::Damaged:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its WAV header is damaged");
     case WavVerdict::NoAudio:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("it holds no audio");
     case WavVerdict::NeverCompleted:
+        //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its header was never completed (the recording was not closed properly)");
     }
     return {};

@@ -198,10 +198,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>in den Zielordner kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>der Datenträger ist voll</translation>
     </message>
     <message>
@@ -226,14 +228,17 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>der Encoder ist abgestürzt</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>der Encoder hat keine MP3-Datei geschrieben</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>der Encoder hat vor dem Ende der Datei abgebrochen</translation>
     </message>
     <message>
@@ -263,6 +268,7 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>Titel, Interpret und weitere Angaben kamen nicht vollständig beim Kodierhilfsprogramm an, daher wurde nichts umgewandelt</translation>
     </message>
     <message>
@@ -277,10 +283,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>die Kodierung wurde abgebrochen, bevor sie abgeschlossen war</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>der Encoder läuft noch weiter</translation>
     </message>
     <message>
@@ -353,10 +361,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ihr Header gibt nicht an, in welchem Format ihre Audiodaten gespeichert sind, daher kann der Encoder sie nicht lesen</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ihre Audiodaten sind in einem erweiterbaren Format gespeichert, das der Encoder nicht lesen kann</translation>
     </message>
     <message numerus="yes">
@@ -377,10 +387,12 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
@@ -390,18 +402,22 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>sie ist keine WAV-Datei</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ihr WAV-Header ist beschädigt</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>sie enthält keine Audiodaten</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ihr Header wurde nie fertig geschrieben (die Aufnahme wurde nicht ordnungsgemäß abgeschlossen)</translation>
     </message>
 </context>

@@ -198,10 +198,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>no se puede escribir en la carpeta de destino</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el disco está lleno</translation>
     </message>
     <message>
@@ -226,14 +228,17 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el codificador se bloqueó</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el codificador no escribió ningún archivo MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el codificador se detuvo antes del final del archivo</translation>
     </message>
     <message>
@@ -263,6 +268,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el título, el artista y las demás etiquetas no llegaron completos al asistente de codificación, así que no se convirtió nada</translation>
     </message>
     <message>
@@ -277,10 +283,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la codificación se detuvo antes de poder terminar</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el codificador se dejó en marcha</translation>
     </message>
     <message>
@@ -353,10 +361,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>su cabecera no indica en qué formato está guardado su audio, así que el codificador no puede leerlo</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>su audio está guardado en un formato extensible que el codificador no puede leer</translation>
     </message>
     <message numerus="yes">
@@ -377,10 +387,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
@@ -390,18 +402,22 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>no es un archivo WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>su cabecera WAV está dañada</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>no contiene audio</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>su cabecera nunca se completó (la grabación no se cerró correctamente)</translation>
     </message>
 </context>

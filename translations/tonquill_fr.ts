@@ -198,10 +198,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>le dossier de destination n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>le disque est plein</translation>
     </message>
     <message>
@@ -226,14 +228,17 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encodeur a planté</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encodeur n’a écrit aucun fichier MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encodeur s’est arrêté avant la fin du fichier</translation>
     </message>
     <message>
@@ -263,6 +268,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>le titre, l’artiste et les autres étiquettes ne sont pas parvenus entiers à l’assistant d’encodage, rien n’a donc été converti</translation>
     </message>
     <message>
@@ -277,10 +283,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encodage a été arrêté avant de pouvoir se terminer</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encodeur a été laissé en cours d’exécution</translation>
     </message>
     <message>
@@ -353,10 +361,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>son en-tête ne dit pas dans quel format son audio est stocké, l’encodeur ne peut donc pas le lire</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>son audio est stocké dans un format extensible que l’encodeur ne sait pas lire</translation>
     </message>
     <message numerus="yes">
@@ -377,10 +387,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>le fichier n’existe pas</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
@@ -390,18 +402,22 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ce n’est pas un fichier WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>son en-tête WAV est endommagé</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il ne contient aucun son</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>son en-tête n’a jamais été terminé (l’enregistrement n’a pas été fermé correctement)</translation>
     </message>
 </context>

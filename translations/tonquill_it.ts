@@ -198,10 +198,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>non è possibile scrivere nella cartella di destinazione</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il disco è pieno</translation>
     </message>
     <message>
@@ -226,14 +228,17 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encoder si è bloccato</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encoder non ha scritto alcun file MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encoder si è fermato prima della fine del file</translation>
     </message>
     <message>
@@ -263,6 +268,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>titolo, artista e altri tag non sono arrivati interi all’assistente di codifica, quindi non è stato convertito nulla</translation>
     </message>
     <message>
@@ -277,10 +283,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la codifica è stata interrotta prima di poter finire</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>l’encoder è stato lasciato in esecuzione</translation>
     </message>
     <message>
@@ -353,10 +361,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la sua intestazione non dice in quale formato è memorizzato l’audio, quindi l’encoder non può leggerlo</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il suo audio è memorizzato in un formato estensibile che l’encoder non sa leggere</translation>
     </message>
     <message numerus="yes">
@@ -377,10 +387,12 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>il file non esiste</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>non è un file normale</translation>
     </message>
     <message>
@@ -390,18 +402,22 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>non è un file WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la sua intestazione WAV è danneggiata</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>non contiene audio</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>la sua intestazione non è mai stata completata (la registrazione non è stata chiusa correttamente)</translation>
     </message>
 </context>

@@ -193,10 +193,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>出力先フォルダーに書き込めません</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
@@ -221,14 +223,17 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>エンコーダーが異常終了しました</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>エンコーダーが MP3 ファイルを作成しませんでした</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>エンコーダーがファイルの途中で停止しました</translation>
     </message>
     <message>
@@ -258,6 +263,7 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>タイトル、アーティストなどのタグがエンコード補助プログラムに完全には渡らなかったため、変換は行われませんでした</translation>
     </message>
     <message>
@@ -272,10 +278,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>エンコードが完了する前に中断されました</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>エンコーダーが実行中のまま残っています</translation>
     </message>
     <message>
@@ -348,10 +356,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ヘッダーに音声の保存形式が記載されていないため、エンコーダーで読み取れません</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>音声がエンコーダーの読み取れない拡張形式で保存されています</translation>
     </message>
     <message numerus="yes">
@@ -370,10 +380,12 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
@@ -383,18 +395,22 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>WAV ファイルではありません</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>WAV ヘッダーが壊れています</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>音声が入っていません</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>ヘッダーが最後まで書き込まれていません（録音が正常に終了しませんでした）</translation>
     </message>
 </context>

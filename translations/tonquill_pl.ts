@@ -203,10 +203,12 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>nie można zapisywać w folderze docelowym</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>dysk jest pełny</translation>
     </message>
     <message>
@@ -231,14 +233,17 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>koder uległ awarii</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>koder nie zapisał pliku MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>koder zatrzymał się przed końcem pliku</translation>
     </message>
     <message>
@@ -268,6 +273,7 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>tytuł, wykonawca i inne znaczniki nie dotarły w całości do programu pomocniczego kodowania, więc niczego nie przekonwertowano</translation>
     </message>
     <message>
@@ -282,10 +288,12 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>kodowanie przerwano przed jego zakończeniem</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>koder pozostał uruchomiony</translation>
     </message>
     <message>
@@ -358,10 +366,12 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>jego nagłówek nie podaje, w jakim formacie zapisano dźwięk, więc koder nie może go odczytać</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>jego dźwięk jest zapisany w rozszerzalnym formacie, którego koder nie potrafi odczytać</translation>
     </message>
     <message numerus="yes">
@@ -384,10 +394,12 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>plik nie istnieje</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
@@ -397,18 +409,22 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>to nie jest plik WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>jego nagłówek WAV jest uszkodzony</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>nie zawiera dźwięku</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>jego nagłówek nie został dokończony (nagrywanie nie zostało poprawnie zakończone)</translation>
     </message>
 </context>

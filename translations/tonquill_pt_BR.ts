@@ -198,10 +198,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>não é possível gravar na pasta de destino</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o disco está cheio</translation>
     </message>
     <message>
@@ -226,14 +228,17 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o codificador travou</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o codificador não gravou nenhum arquivo MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o codificador parou antes do fim do arquivo</translation>
     </message>
     <message>
@@ -263,6 +268,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o título, o artista e as outras etiquetas não chegaram inteiros ao auxiliar de codificação, então nada foi convertido</translation>
     </message>
     <message>
@@ -277,10 +283,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>a codificação foi interrompida antes de terminar</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o codificador foi deixado em execução</translation>
     </message>
     <message>
@@ -353,10 +361,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu cabeçalho não diz em que formato o áudio está armazenado, então o codificador não consegue lê-lo</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu áudio está armazenado em um formato extensível que o codificador não consegue ler</translation>
     </message>
     <message numerus="yes">
@@ -377,10 +387,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
@@ -390,18 +402,22 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>não é um arquivo WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu cabeçalho WAV está danificado</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>não contém áudio</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>seu cabeçalho nunca foi concluído (a gravação não foi fechada corretamente)</translation>
     </message>
 </context>

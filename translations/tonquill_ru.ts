@@ -203,10 +203,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>запись в папку результатов запрещена</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>диск заполнен</translation>
     </message>
     <message>
@@ -231,14 +233,17 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>кодировщик аварийно завершился</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>кодировщик не записал файл MP3</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>кодировщик остановился, не дойдя до конца файла</translation>
     </message>
     <message>
@@ -268,6 +273,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>название, исполнитель и другие теги не дошли целиком до вспомогательной программы кодирования, поэтому ничего не преобразовано</translation>
     </message>
     <message>
@@ -282,10 +288,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>кодирование прервано до завершения</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>кодировщик продолжает работать</translation>
     </message>
     <message>
@@ -358,10 +366,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>в его заголовке не указано, в каком формате записан звук, поэтому кодировщик не может его прочитать</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>его звук записан в расширяемом формате, который кодировщик прочитать не может</translation>
     </message>
     <message numerus="yes">
@@ -384,10 +394,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>файл не существует</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>это не обычный файл</translation>
     </message>
     <message>
@@ -397,18 +409,22 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>это не файл WAV</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>его заголовок WAV повреждён</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>в нём нет звука</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>его заголовок так и не был дописан (запись не была правильно завершена)</translation>
     </message>
 </context>

@@ -193,10 +193,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the output folder cannot be written</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>无法写入输出文件夹</translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>磁盘已满</translation>
     </message>
     <message>
@@ -221,14 +223,17 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encoder crashed</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>编码器崩溃</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>编码器未生成 MP3 文件</translation>
     </message>
     <message>
         <source>the encoder stopped before the end of the file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>编码器未处理到文件末尾就停止了</translation>
     </message>
     <message>
@@ -258,6 +263,7 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>标题、艺术家等标签未能完整传给编码辅助程序，因此未进行转换</translation>
     </message>
     <message>
@@ -272,10 +278,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>编码在完成前被中止</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>编码器仍在运行</translation>
     </message>
     <message>
@@ -348,10 +356,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>其文件头未说明音频的存储格式，因此编码器无法读取</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>其音频以编码器无法读取的可扩展格式存储</translation>
     </message>
     <message numerus="yes">
@@ -370,10 +380,12 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>文件不存在</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>它不是普通文件</translation>
     </message>
     <message>
@@ -383,18 +395,22 @@ Reinstall Tonquill and try again.</source>
     </message>
     <message>
         <source>it is not a WAV file</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>它不是 WAV 文件</translation>
     </message>
     <message>
         <source>its WAV header is damaged</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>其 WAV 文件头已损坏</translation>
     </message>
     <message>
         <source>it holds no audio</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>其中没有音频数据</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
+        <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
         <translation>其文件头未写完整（录音未正常结束）</translation>
     </message>
 </context>
