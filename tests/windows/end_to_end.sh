@@ -70,7 +70,9 @@ start_program() {
 }
 # Closed as a user closes it, the program ends.
 close_program() {
-    xdotool key --window "$window" alt+F4 2>/dev/null
+    # The window may be gone before the key's release reaches it, which
+    # xdotool calls a failure; whether the program ended is checked below.
+    xdotool key --window "$window" alt+F4 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
     ! kill -0 "$program" 2>/dev/null || fail "the program did not end when its window was closed"
 }
