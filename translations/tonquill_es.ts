@@ -5,18 +5,18 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Extensión de los archivos que cargar:<byte value="xd"/><byte value="xd"/>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
+        <translation>Escriba la extensión de los archivos que desea cargar:<byte value="xd"/><byte value="xd"/>(* para todos los archivos, txt para todos los archivos txt, doc para todos los archivos doc, etc.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
-        <translation>Seleccione la carpeta que añadir:</translation>
+        <translation>Seleccione la carpeta que desea añadir:</translation>
     </message>
 </context>
 <context>
     <name>AddFromOpenDialog</name>
     <message>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
-        <translation>Añadir archivos: mantenga pulsada Ctrl o Mayús para elegir varios</translation>
+        <translation>Añadir archivos: mantenga pulsada la tecla Ctrl o Mayús para seleccionar varios</translation>
     </message>
     <message>
         <source>Wav Files (*.wav)</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>¿Desea abrir la carpeta donde están guardados estos archivos de ejemplo (para verlos antes de trabajar con ellos)?</translation>
+        <translation>¿Desea que este programa abra la carpeta donde están guardados estos archivos de ejemplo (para poder verlos antes de trabajar con ellos)?</translation>
     </message>
 </context>
 <context>
@@ -45,21 +45,21 @@ Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and tr
 Tonquill lo buscó aquí:
 %2
 
-Instale el paquete «lame» o ponga el codificador junto a Tonquill y vuelva a intentarlo.</translation>
+Instale el paquete «lame» o coloque el codificador en la misma carpeta que Tonquill y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
         <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
-        <translation>Falta el asistente de codificación de Tonquill «%1» en %2, así que no se convirtió nada.
+        <translation>El programa auxiliar de codificación de Tonquill «%1» no está en %2, así que no se convirtió nada.
 
 Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>su ruta no contiene ningún «.», así que no se pudo formar un nombre de MP3</translation>
+        <translation>su ruta no contiene ningún «.», así que no se pudo generar el nombre del MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -78,7 +78,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the list changed during the run, so it was not converted</source>
         <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>la lista cambió durante la conversión, así que no se convirtió</translation>
+        <translation>la lista cambió durante la conversión, así que el archivo no se convirtió</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
@@ -92,53 +92,53 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
         <source>and %n more, listed under Show Details</source>
         <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>y %n más, en «Mostrar los detalles»</numerusform>
-            <numerusform>y %n más, en «Mostrar los detalles»</numerusform>
+            <numerusform>y %n más, listado en «Mostrar los detalles»</numerusform>
+            <numerusform>y %n más, listados en «Mostrar los detalles»</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 archivo se escribió con otro nombre, porque la unidad de destino no admite su nombre:</translation>
+        <translation>1 archivo se guardó con otro nombre, porque la unidad de destino no admite su nombre original:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n archivo se escribió con otro nombre, porque la unidad de destino no admite su nombre:</numerusform>
-            <numerusform>%n archivos se escribieron con otros nombres, porque la unidad de destino no admite sus nombres:</numerusform>
+            <numerusform>%n archivo se guardó con otro nombre, porque la unidad de destino no admite su nombre original:</numerusform>
+            <numerusform>%n archivos se guardaron con otros nombres, porque la unidad de destino no admite sus nombres originales:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 archivo se escribió con otro nombre, porque otro archivo de esta conversión se escribió con su nombre:</translation>
+        <translation>1 archivo se guardó con otro nombre, porque su nombre original ya lo había usado otro archivo de esta conversión:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n archivo se escribió con otro nombre, porque otros archivos de esta conversión se escribieron con su nombre:</numerusform>
-            <numerusform>%n archivos se escribieron con otros nombres, porque otros archivos de esta conversión se escribieron con sus nombres:</numerusform>
+            <numerusform>%n archivo se guardó con otro nombre, porque su nombre original ya lo había usado otro archivo de esta conversión:</numerusform>
+            <numerusform>%n archivos se guardaron con otros nombres, porque sus nombres originales ya los habían usado otros archivos de esta conversión:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
-            <numerusform>%n archivo se escribió con otro nombre:</numerusform>
-            <numerusform>%n archivos se escribieron con otros nombres:</numerusform>
+            <numerusform>%n archivo se guardó con otro nombre:</numerusform>
+            <numerusform>%n archivos se guardaron con otros nombres:</numerusform>
         </translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (otro archivo de esta conversión se escribió con su nombre)</translation>
+        <translation> (su nombre original ya lo había usado otro archivo de esta conversión)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (la unidad de destino no admite su nombre)</translation>
+        <translation> (la unidad de destino no admite su nombre original)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -174,27 +174,27 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
-        <translation>«%1» en la carpeta de destino es una carpeta, así que no se ha tocado</translation>
+        <translation>«%1» en la carpeta de destino es una carpeta, así que se dejó intacta</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
-        <translation>«%1» en la carpeta de destino es un FIFO, así que no se ha tocado</translation>
+        <translation>«%1» en la carpeta de destino es un FIFO, así que se dejó intacto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
-        <translation>«%1» en la carpeta de destino es un socket, así que no se ha tocado</translation>
+        <translation>«%1» en la carpeta de destino es un socket, así que se dejó intacto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
-        <translation>«%1» en la carpeta de destino es un dispositivo, así que no se ha tocado</translation>
+        <translation>«%1» en la carpeta de destino es un dispositivo, así que se dejó intacto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
-        <translation>«%1» en la carpeta de destino es un archivo especial, así que no se ha tocado</translation>
+        <translation>«%1» en la carpeta de destino es un archivo especial, así que se dejó intacto</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
@@ -214,12 +214,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the encoder failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
-        <translation>el codificador falló con el código de salida %1</translation>
+        <translation>el codificador terminó con el código de salida %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
-        <translation>el codificador falló: %1</translation>
+        <translation>el codificador notificó un error: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -229,7 +229,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the encoder crashed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>el codificador se bloqueó</translation>
+        <translation>el codificador se cerró inesperadamente</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
@@ -254,7 +254,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
-        <translation>el archivo anterior «%1» no se pudo reemplazar (%2), así que se dejó como estaba</translation>
+        <translation>no se pudo reemplazar el archivo ya existente «%1» (%2), así que se dejó como estaba</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -264,12 +264,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
-        <translation>%1 es de solo lectura, así que se ha dejado como estaba</translation>
+        <translation>%1 es de solo lectura, así que se dejó tal como está</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>el título, el artista y las demás etiquetas no llegaron completos al asistente de codificación, así que no se convirtió nada</translation>
+        <translation>el título, el artista y las demás etiquetas no llegaron completos al programa auxiliar de codificación, así que no se convirtió nada</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -279,27 +279,27 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
-        <translation>no se pudo iniciar el asistente de codificación de Tonquill (%1)</translation>
+        <translation>no se pudo iniciar el programa auxiliar de codificación de Tonquill (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>la codificación se detuvo antes de poder terminar</translation>
+        <translation>la codificación se interrumpió antes de que pudiera terminar</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>el codificador se dejó en marcha</translation>
+        <translation>el codificador se dejó en ejecución</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
-        <translation>el asistente de codificación de Tonquill falló con el código de salida %1</translation>
+        <translation>el programa auxiliar de codificación de Tonquill terminó con el código de salida %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
-        <translation>el asistente de codificación de Tonquill falló: %1</translation>
+        <translation>el programa auxiliar de codificación de Tonquill notificó un error: %1</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the folders on PATH (%1)</source>
         <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
-        <translation>las carpetas de PATH (%1)</translation>
+        <translation>las carpetas incluidas en PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -315,12 +315,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>in %1 at line %2</source>
         <extracomment>Second line of an error report, under the error&apos;s description. %1: the name of the routine (kept as it is); %2: the number of the step that failed.</extracomment>
-        <translation>en %1 en la línea %2</translation>
+        <translation>en %1, línea %2</translation>
     </message>
     <message>
         <source>Please email screenshot of this message to %1</source>
         <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
-        <translation>Envíe una captura de pantalla de este mensaje a %1</translation>
+        <translation>Envíe por correo electrónico una captura de pantalla de este mensaje a %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -352,7 +352,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
-        <translation>su audio está guardado como %1 (formato %2) de una manera que el codificador no puede leer</translation>
+        <translation>su audio está guardado como %1 (formato %2) en una variante que el codificador no puede leer</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
@@ -381,8 +381,8 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
-            <numerusform>sus muestras tienen %n bit, algo que el codificador no puede leer</numerusform>
-            <numerusform>sus muestras tienen %n bits, algo que el codificador no puede leer</numerusform>
+            <numerusform>sus muestras son de %n bit, una resolución que el codificador no puede leer</numerusform>
+            <numerusform>sus muestras son de %n bits, una resolución que el codificador no puede leer</numerusform>
         </translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>no es un archivo normal</translation>
+        <translation>no es un archivo regular</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
@@ -454,12 +454,12 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
-        <translation>el nombre «%1» termina en un punto o un espacio, que Windows quita de los nombres</translation>
+        <translation>el nombre «%1» termina en un punto o un espacio, que Windows elimina de los nombres</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
-        <translation>Windows reserva el nombre «%1» para un dispositivo, así que ningún archivo puede tenerlo</translation>
+        <translation>Windows reserva el nombre «%1» para un dispositivo, así que ningún archivo puede llamarse así</translation>
     </message>
 </context>
 <context>
@@ -516,8 +516,8 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
-            <numerusform>%n nombre de archivo o carpeta no es texto UTF-8 válido y no se puede mostrar ni convertir fielmente, así que se omitió, en:</numerusform>
-            <numerusform>%n nombres de archivo o carpeta no son texto UTF-8 válido y no se pueden mostrar ni convertir fielmente, así que se omitieron, en:</numerusform>
+            <numerusform>%n nombre de archivo o de carpeta no es texto UTF-8 válido y no se puede mostrar ni convertir fielmente, así que se omitió, en:</numerusform>
+            <numerusform>%n nombres de archivo o de carpeta no son texto UTF-8 válido y no se pueden mostrar ni convertir fielmente, así que se omitieron, en:</numerusform>
         </translation>
     </message>
 </context>
@@ -535,7 +535,7 @@ Sigue con la configuración predeterminada.</translation>
     <message>
         <source>; the damaged file was kept as &quot;%1&quot;</source>
         <extracomment>Joins the sentence before it, right before its full stop; %1: the path of the kept copy.</extracomment>
-        <translation>; el archivo dañado se guardó como «%1»</translation>
+        <translation>; el archivo dañado se conservó como «%1»</translation>
     </message>
     <message>
         <source>Tonquill&apos;s settings file &quot;%1&quot; is damaged and could not be read completely.
@@ -562,7 +562,7 @@ It goes on working, but changes will not be remembered after it is closed.</sour
         <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill no puede guardar su configuración en «%1».
 
-Sigue funcionando, pero los cambios no se recordarán después de cerrarlo.</translation>
+Sigue funcionando, pero los cambios se perderán al cerrarlo.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ Sigue funcionando, pero los cambios no se recordarán después de cerrarlo.</tra
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Añadir WAV de una carpeta</translation>
+        <translation>Añadir los WAV de una carpeta</translation>
     </message>
     <message>
         <source>Start Converting</source>
@@ -605,7 +605,7 @@ Sigue funcionando, pero los cambios no se recordarán después de cerrarlo.</tra
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation>Cargar los ejemplos</translation>
+        <translation>Cargar archivos de ejemplo</translation>
     </message>
     <message>
         <source> WAV File(s)</source>

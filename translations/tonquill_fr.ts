@@ -5,7 +5,7 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Extension des fichiers à charger&#xa0;:<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+        <translation>Saisissez l’extension des fichiers à charger&#xa0;:<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
@@ -16,7 +16,7 @@
     <name>AddFromOpenDialog</name>
     <message>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
-        <translation>Ajouter des fichiers – maintenez Ctrl ou Maj pour en choisir plusieurs</translation>
+        <translation>Ajouter des fichiers – maintenez la touche Ctrl ou Maj enfoncée pour en sélectionner plusieurs</translation>
     </message>
     <message>
         <source>Wav Files (*.wav)</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les voir avant de travailler avec eux)&#x202f;?</translation>
+        <translation>Voulez-vous que ce logiciel ouvre le dossier où sont enregistrés ces fichiers d’exemple (pour pouvoir les consulter avant de les utiliser)&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -45,21 +45,21 @@ Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and tr
 Tonquill l’a cherché ici&#xa0;:
 %2
 
-Installez le paquet «&#x202f;lame&#x202f;» ou placez l’encodeur à côté de Tonquill, puis réessayez.</translation>
+Installez le paquet «&#x202f;lame&#x202f;» ou placez l’encodeur dans le même dossier que Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
         <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
-        <translation>L’assistant d’encodage de Tonquill «&#x202f;%1&#x202f;» manque dans %2&#xa0;: rien n’a été converti.
+        <translation>Le programme auxiliaire d’encodage de Tonquill «&#x202f;%1&#x202f;» est absent de %2&#xa0;: rien n’a été converti.
 
 Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>son chemin ne contient pas de «&#x202f;.&#x202f;», donc aucun nom de MP3 n’a pu être formé</translation>
+        <translation>son chemin ne contient pas de «&#x202f;.&#x202f;», le nom du MP3 n’a donc pas pu être créé</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -92,48 +92,48 @@ Réinstallez Tonquill, puis réessayez.</translation>
         <source>and %n more, listed under Show Details</source>
         <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>et %n autre, sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
-            <numerusform>et %n autres, sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
+            <numerusform>et %n autre, répertorié sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
+            <numerusform>et %n autres, répertoriés sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 fichier a été écrit sous un autre nom, car le lecteur de destination ne peut pas contenir son nom&#xa0;:</translation>
+        <translation>1 fichier a été enregistré sous un autre nom, car le lecteur de destination n’accepte pas son nom&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n fichier a été écrit sous un autre nom, car le lecteur de destination ne peut pas contenir son nom&#xa0;:</numerusform>
-            <numerusform>%n fichiers ont été écrits sous d’autres noms, car le lecteur de destination ne peut pas contenir leurs noms&#xa0;:</numerusform>
+            <numerusform>%n fichier a été enregistré sous un autre nom, car le lecteur de destination n’accepte pas son nom&#xa0;:</numerusform>
+            <numerusform>%n fichiers ont été enregistrés sous d’autres noms, car le lecteur de destination n’accepte pas leurs noms&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 fichier a été écrit sous un autre nom, car un autre fichier de cette conversion a été écrit sous son nom :</translation>
+        <translation>1 fichier a été enregistré sous un autre nom, car son nom était déjà pris par un autre fichier de cette conversion&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n fichier a été écrit sous un autre nom, car d’autres fichiers de cette conversion ont été écrits sous son nom :</numerusform>
-            <numerusform>%n fichiers ont été écrits sous d’autres noms, car d’autres fichiers de cette conversion ont été écrits sous leurs noms :</numerusform>
+            <numerusform>%n fichier a été enregistré sous un autre nom, car son nom était déjà pris par un autre fichier de cette conversion&#xa0;:</numerusform>
+            <numerusform>%n fichiers ont été enregistrés sous d’autres noms, car leurs noms étaient déjà pris par d’autres fichiers de cette conversion&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
-            <numerusform>%n fichier a été écrit sous un autre nom :</numerusform>
-            <numerusform>%n fichiers ont été écrits sous d’autres noms :</numerusform>
+            <numerusform>%n fichier a été enregistré sous un autre nom&#xa0;:</numerusform>
+            <numerusform>%n fichiers ont été enregistrés sous d’autres noms&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (un autre fichier de cette conversion a été écrit sous son nom)</translation>
+        <translation> (son nom était déjà pris par un autre fichier de cette conversion)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
@@ -143,14 +143,14 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>1 of 1 file could not be converted:</source>
         <extracomment>A heading, followed by a line &quot;input file: why&quot;.</extracomment>
-        <translation>Conversion impossible (1 sur 1 fichier)&#xa0;:</translation>
+        <translation>Impossible de convertir 1 fichier sur 1&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files could not be converted:</source>
         <extracomment>A heading, followed by lines &quot;input file: why&quot;; %1: how many files failed; %n: how many files the run tried.</extracomment>
         <translation>
-            <numerusform>Conversion impossible (%1 sur %n fichier)&#xa0;:</numerusform>
-            <numerusform>Conversion impossible (%1 sur %n fichiers)&#xa0;:</numerusform>
+            <numerusform>Impossible de convertir %1 fichier sur %n&#xa0;:</numerusform>
+            <numerusform>Impossible de convertir %1 des %n fichiers&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -166,7 +166,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     </message>
     <message>
         <source>Turn batches of WAV recordings into MP3 files</source>
-        <translation>Convertir des séries d’enregistrements WAV en fichiers MP3</translation>
+        <translation>Convertir par lots des enregistrements WAV en fichiers MP3</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
-        <translation>«&#x202f;%1&#x202f;» dans le dossier de destination est une socket, il a donc été laissé tel quel</translation>
+        <translation>«&#x202f;%1&#x202f;» dans le dossier de destination est une socket, elle a donc été laissée telle quelle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
@@ -214,12 +214,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the encoder failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
-        <translation>l’encodeur a échoué avec le code de sortie %1</translation>
+        <translation>l’encodeur s’est terminé avec le code de sortie %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
-        <translation>l’encodeur a échoué&#xa0;: %1</translation>
+        <translation>l’encodeur a signalé une erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -229,7 +229,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the encoder crashed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>l’encodeur a planté</translation>
+        <translation>l’encodeur s’est fermé de manière inattendue</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
@@ -244,7 +244,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
-        <translation>le lecteur de destination ne peut pas contenir le nom «&#x202f;%1&#x202f;»</translation>
+        <translation>le lecteur de destination n’accepte pas le nom «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
@@ -254,7 +254,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
-        <translation>le fichier existant « %1 » n’a pas pu être remplacé (%2), il a donc été laissé tel quel</translation>
+        <translation>le fichier existant «&#x202f;%1&#x202f;» n’a pas pu être remplacé (%2), il a donc été laissé tel quel</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -269,7 +269,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>le titre, l’artiste et les autres étiquettes ne sont pas parvenus entiers à l’assistant d’encodage, rien n’a donc été converti</translation>
+        <translation>le titre, l’artiste et les autres étiquettes ne sont pas parvenus intacts au programme auxiliaire d’encodage, rien n’a donc été converti</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -279,12 +279,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
-        <translation>l’assistant d’encodage de Tonquill n’a pas pu être lancé (%1)</translation>
+        <translation>le programme auxiliaire d’encodage de Tonquill n’a pas pu être lancé (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>l’encodage a été arrêté avant de pouvoir se terminer</translation>
+        <translation>l’encodage a été interrompu avant d’avoir pu se terminer</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
@@ -294,12 +294,12 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
-        <translation>l’assistant d’encodage de Tonquill a échoué avec le code de sortie %1</translation>
+        <translation>le programme auxiliaire d’encodage de Tonquill s’est terminé avec le code de sortie %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
-        <translation>l’assistant d’encodage de Tonquill a échoué&#xa0;: %1</translation>
+        <translation>le programme auxiliaire d’encodage de Tonquill a signalé une erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>the folders on PATH (%1)</source>
         <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
-        <translation>les dossiers du PATH (%1)</translation>
+        <translation>les dossiers indiqués dans PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>Please email screenshot of this message to %1</source>
         <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
-        <translation>Merci d’envoyer une capture d’écran de ce message à %1</translation>
+        <translation>Veuillez envoyer par e-mail une capture d’écran de ce message à %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -347,27 +347,27 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
-        <translation>son audio est stocké au format %1, que l’encodeur ne sait pas lire</translation>
+        <translation>son audio est stocké au format %1, que l’encodeur ne peut pas lire</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
-        <translation>son audio est stocké en %1 (format %2) d’une manière que l’encodeur ne sait pas lire</translation>
+        <translation>son audio est stocké en %1 (format %2) dans une variante que l’encodeur ne peut pas lire</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
-        <translation>son audio est stocké en %1 (format %2), que l’encodeur ne sait pas lire</translation>
+        <translation>son audio est stocké en %1 (format %2), que l’encodeur ne peut pas lire</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>son en-tête ne dit pas dans quel format son audio est stocké, l’encodeur ne peut donc pas le lire</translation>
+        <translation>son en-tête n’indique pas dans quel format son audio est stocké, l’encodeur ne peut donc pas le lire</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>son audio est stocké dans un format extensible que l’encodeur ne sait pas lire</translation>
+        <translation>son audio est stocké dans un format extensible que l’encodeur ne peut pas lire</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
@@ -381,8 +381,8 @@ Réinstallez Tonquill, puis réessayez.</translation>
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
-            <numerusform>ses échantillons font %n bit, ce que l’encodeur ne sait pas lire</numerusform>
-            <numerusform>ses échantillons font %n bits, ce que l’encodeur ne sait pas lire</numerusform>
+            <numerusform>ses échantillons sont codés sur %n bit, une résolution que l’encodeur ne peut pas lire</numerusform>
+            <numerusform>ses échantillons sont codés sur %n bits, une résolution que l’encodeur ne peut pas lire</numerusform>
         </translation>
     </message>
     <message>
@@ -413,7 +413,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>it holds no audio</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>il ne contient aucun son</translation>
+        <translation>il ne contient aucune donnée audio</translation>
     </message>
     <message>
         <source>its header was never completed (the recording was not closed properly)</source>
@@ -478,7 +478,7 @@ Réinstallez Tonquill, puis réessayez.</translation>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
         <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
-        <translation>Appel de procédure ou argument non valide&#xa0;: «&#x202f;%1&#x202f;» n’a pas de «&#x202f;.&#x202f;» avant une extension</translation>
+        <translation>Appel de procédure ou argument non valide&#xa0;: «&#x202f;%1&#x202f;» ne contient pas de «&#x202f;.&#x202f;» avant l’extension</translation>
     </message>
 </context>
 <context>
@@ -562,14 +562,14 @@ It goes on working, but changes will not be remembered after it is closed.</sour
         <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill ne peut pas enregistrer ses réglages dans «&#x202f;%1&#x202f;».
 
-Il continue de fonctionner, mais les modifications seront oubliées après sa fermeture.</translation>
+Il continue de fonctionner, mais les modifications seront perdues à sa fermeture.</translation>
     </message>
 </context>
 <context>
     <name>tonquill::Form1</name>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move bar to right and out of window to reveal full names.</source>
-        <translation>Glissez-déposez des fichiers ici. Un double-clic sur un élément le retire. Faites glisser la barre vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
+        <translation>Glissez-déposez des fichiers ici. Double-cliquez sur un élément pour le retirer. Faites glisser la barre vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
     </message>
     <message>
         <source>WAV File(s)</source>
@@ -593,7 +593,7 @@ Il continue de fonctionner, mais les modifications seront oubliées après sa fe
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Tous les WAV d’un dossier</translation>
+        <translation>Ajouter les WAV d’un dossier</translation>
     </message>
     <message>
         <source>Start Converting</source>
@@ -605,7 +605,7 @@ Il continue de fonctionner, mais les modifications seront oubliées après sa fe
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation>Charger les exemples</translation>
+        <translation>Charger les fichiers d’exemple</translation>
     </message>
     <message>
         <source> WAV File(s)</source>

@@ -5,7 +5,7 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Estensione dei file da caricare:<byte value="xd"/><byte value="xd"/>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
+        <translation>Inserisci l’estensione dei file da caricare:<byte value="xd"/><byte value="xd"/>(* per tutti i file, txt per tutti i file txt, doc per tutti i file doc, ecc.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Vuoi aprire la cartella in cui sono salvati questi file di esempio (per vederli prima di lavorarci)?</translation>
+        <translation>Vuoi che il programma apra la cartella in cui sono salvati questi file di esempio (per poterli vedere prima di usarli)?</translation>
     </message>
 </context>
 <context>
@@ -45,21 +45,21 @@ Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and tr
 Tonquill l’ha cercato qui:
 %2
 
-Installa il pacchetto «lame» o metti l’encoder accanto a Tonquill e riprova.</translation>
+Installa il pacchetto «lame» oppure metti l’encoder nella stessa cartella di Tonquill e riprova.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
         <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
-        <translation>Manca l’assistente di codifica di Tonquill «%1» in %2, quindi non è stato convertito nulla.
+        <translation>Il programma ausiliario di codifica di Tonquill «%1» non si trova in %2, quindi non è stato convertito nulla.
 
 Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>il suo percorso non contiene alcun «.», quindi non è stato possibile formare un nome MP3</translation>
+        <translation>il suo percorso non contiene alcun «.», quindi non è stato possibile ricavarne il nome dell’MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -92,53 +92,53 @@ Reinstalla Tonquill e riprova.</translation>
         <source>and %n more, listed under Show Details</source>
         <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>e %n altro, in «Mostra dettagli»</numerusform>
-            <numerusform>e altri %n, in «Mostra dettagli»</numerusform>
+            <numerusform>e %n altro, elencato in «Mostra dettagli»</numerusform>
+            <numerusform>e altri %n, elencati in «Mostra dettagli»</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 file è stato scritto con un altro nome, perché l’unità di destinazione non può contenerne il nome:</translation>
+        <translation>1 file è stato salvato con un altro nome, perché il suo nome non è ammesso sull’unità di destinazione:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n file è stato scritto con un altro nome, perché l’unità di destinazione non può contenerne il nome:</numerusform>
-            <numerusform>%n file sono stati scritti con altri nomi, perché l’unità di destinazione non può contenerne i nomi:</numerusform>
+            <numerusform>%n file è stato salvato con un altro nome, perché il suo nome non è ammesso sull’unità di destinazione:</numerusform>
+            <numerusform>%n file sono stati salvati con altri nomi, perché i loro nomi non sono ammessi sull’unità di destinazione:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 file è stato scritto con un altro nome, perché un altro file di questa conversione è stato scritto con il suo nome:</translation>
+        <translation>1 file è stato salvato con un altro nome, perché un altro file di questa conversione è stato salvato con il suo nome:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n file è stato scritto con un altro nome, perché altri file di questa conversione sono stati scritti con il suo nome:</numerusform>
-            <numerusform>%n file sono stati scritti con altri nomi, perché altri file di questa conversione sono stati scritti con i loro nomi:</numerusform>
+            <numerusform>%n file è stato salvato con un altro nome, perché un altro file di questa conversione è stato salvato con il suo nome:</numerusform>
+            <numerusform>%n file sono stati salvati con altri nomi, perché altri file di questa conversione sono stati salvati con i loro nomi:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under (why)&quot;; %n: how many files, always 2 or more.</extracomment>
         <translation>
-            <numerusform>%n file è stato scritto con un altro nome:</numerusform>
-            <numerusform>%n file sono stati scritti con altri nomi:</numerusform>
+            <numerusform>%n file è stato salvato con un altro nome:</numerusform>
+            <numerusform>%n file sono stati salvati con altri nomi:</numerusform>
         </translation>
     </message>
     <message>
         <source> (another file of this run was written under its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (un altro file di questa conversione è stato scritto con il suo nome)</translation>
+        <translation> (un altro file di questa conversione è stato salvato con il suo nome)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (l’unità di destinazione non accetta il suo nome)</translation>
+        <translation> (il suo nome non è ammesso sull’unità di destinazione)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -166,7 +166,7 @@ Reinstalla Tonquill e riprova.</translation>
     </message>
     <message>
         <source>Turn batches of WAV recordings into MP3 files</source>
-        <translation>Convertire gruppi di registrazioni WAV in file MP3</translation>
+        <translation>Converte gruppi di registrazioni WAV in file MP3</translation>
     </message>
 </context>
 <context>
@@ -174,27 +174,27 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
-        <translation>«%1» nella cartella di destinazione è una cartella, quindi è stato lasciato com’è</translation>
+        <translation>«%1» nella cartella di destinazione è una cartella, quindi è stata lasciata invariata</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
-        <translation>«%1» nella cartella di destinazione è una FIFO, quindi è stato lasciato com’è</translation>
+        <translation>«%1» nella cartella di destinazione è una FIFO, quindi è stata lasciata invariata</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
-        <translation>«%1» nella cartella di destinazione è un socket, quindi è stato lasciato com’è</translation>
+        <translation>«%1» nella cartella di destinazione è un socket, quindi è stato lasciato invariato</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
-        <translation>«%1» nella cartella di destinazione è un dispositivo, quindi è stato lasciato com’è</translation>
+        <translation>«%1» nella cartella di destinazione è un dispositivo, quindi è stato lasciato invariato</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
-        <translation>«%1» nella cartella di destinazione è un file speciale, quindi è stato lasciato com’è</translation>
+        <translation>«%1» nella cartella di destinazione è un file speciale, quindi è stato lasciato invariato</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
@@ -214,12 +214,12 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the encoder failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
-        <translation>l’encoder non è riuscito, con codice di uscita %1</translation>
+        <translation>l’encoder è terminato con il codice di uscita %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
-        <translation>l’encoder non è riuscito: %1</translation>
+        <translation>l’encoder ha segnalato un errore: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -229,7 +229,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the encoder crashed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>l’encoder si è bloccato</translation>
+        <translation>l’encoder si è arrestato in modo anomalo</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
@@ -244,7 +244,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the output drive cannot hold the name &quot;%1&quot;</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name.</extracomment>
-        <translation>l’unità di destinazione non può contenere il nome «%1»</translation>
+        <translation>il nome «%1» non è ammesso sull’unità di destinazione</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the output drive</source>
@@ -254,7 +254,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
-        <translation>il file precedente «%1» non è stato sostituito (%2), quindi è rimasto com’era</translation>
+        <translation>non è stato possibile sostituire il file già esistente «%1» (%2), quindi è stato lasciato com’era</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -264,12 +264,12 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
-        <translation>%1 è di sola lettura, quindi è stato lasciato com’era</translation>
+        <translation>%1 è di sola lettura, quindi è stato lasciato così com’è</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>titolo, artista e altri tag non sono arrivati interi all’assistente di codifica, quindi non è stato convertito nulla</translation>
+        <translation>titolo, artista e altri tag non sono arrivati completi al programma ausiliario di codifica, quindi non è stato convertito nulla</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -279,12 +279,12 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
-        <translation>non è stato possibile avviare l’assistente di codifica di Tonquill (%1)</translation>
+        <translation>non è stato possibile avviare il programma ausiliario di codifica di Tonquill (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>la codifica è stata interrotta prima di poter finire</translation>
+        <translation>la codifica è stata interrotta prima che potesse terminare</translation>
     </message>
     <message>
         <source>the encoder was left running</source>
@@ -294,12 +294,12 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
-        <translation>l’assistente di codifica di Tonquill non è riuscito, con codice di uscita %1</translation>
+        <translation>il programma ausiliario di codifica di Tonquill è terminato con il codice di uscita %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
-        <translation>l’assistente di codifica di Tonquill non è riuscito: %1</translation>
+        <translation>il programma ausiliario di codifica di Tonquill ha segnalato un errore: %1</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the folders on PATH (%1)</source>
         <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
-        <translation>le cartelle in PATH (%1)</translation>
+        <translation>le cartelle elencate in PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>Please email screenshot of this message to %1</source>
         <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
-        <translation>Invia uno screenshot di questo messaggio a %1</translation>
+        <translation>Invia per e-mail uno screenshot di questo messaggio a %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -331,7 +331,7 @@ Reinstalla Tonquill e riprova.</translation>
     <name>FileListModel</name>
     <message>
         <source>Index out of bounds</source>
-        <translation>Indice fuori dall’intervallo</translation>
+        <translation>Indice non compreso nell’intervallo</translation>
     </message>
 </context>
 <context>
@@ -347,42 +347,42 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>its audio is stored in format %1, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s number, such as 0x0070.</extracomment>
-        <translation>il suo audio è memorizzato nel formato %1, che l’encoder non sa leggere</translation>
+        <translation>il suo audio è memorizzato nel formato %1, che l’encoder non è in grado di leggere</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
-        <translation>il suo audio è memorizzato come %1 (formato %2) in un modo che l’encoder non sa leggere</translation>
+        <translation>il suo audio è memorizzato come %1 (formato %2) in una variante che l’encoder non è in grado di leggere</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as TrueSpeech; %2: its number.</extracomment>
-        <translation>il suo audio è memorizzato come %1 (formato %2), che l’encoder non sa leggere</translation>
+        <translation>il suo audio è memorizzato come %1 (formato %2), che l’encoder non è in grado di leggere</translation>
     </message>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>la sua intestazione non dice in quale formato è memorizzato l’audio, quindi l’encoder non può leggerlo</translation>
+        <translation>la sua intestazione non indica in quale formato è memorizzato l’audio, quindi l’encoder non può leggerlo</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>il suo audio è memorizzato in un formato estensibile che l’encoder non sa leggere</translation>
+        <translation>il suo audio è memorizzato in un formato estensibile che l’encoder non è in grado di leggere</translation>
     </message>
     <message numerus="yes">
         <source>it has %n channels; an MP3 holds one or two</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the file&apos;s number of channels, 3 or more.</extracomment>
         <translation>
-            <numerusform>ha %n canale; un MP3 ne contiene uno o due</numerusform>
-            <numerusform>ha %n canali; un MP3 ne contiene uno o due</numerusform>
+            <numerusform>ha %n canale; un MP3 può contenerne uno o due</numerusform>
+            <numerusform>ha %n canali; un MP3 può contenerne uno o due</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
-            <numerusform>i suoi campioni sono a %n bit, che l’encoder non sa leggere</numerusform>
-            <numerusform>i suoi campioni sono a %n bit, che l’encoder non sa leggere</numerusform>
+            <numerusform>i suoi campioni sono a %n bit, una risoluzione che l’encoder non è in grado di leggere</numerusform>
+            <numerusform>i suoi campioni sono a %n bit, una risoluzione che l’encoder non è in grado di leggere</numerusform>
         </translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>non è un file normale</translation>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
@@ -454,12 +454,12 @@ Reinstalla Tonquill e riprova.</translation>
     <message>
         <source>the name &quot;%1&quot; ends in a dot or a blank, which Windows drops from names</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
-        <translation>il nome «%1» termina con un punto o uno spazio, che Windows toglie dai nomi</translation>
+        <translation>il nome «%1» termina con un punto o uno spazio, che Windows rimuove dai nomi</translation>
     </message>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
-        <translation>Windows riserva il nome «%1» a un dispositivo, quindi nessun file può averlo</translation>
+        <translation>Windows riserva il nome «%1» a un dispositivo, quindi nessun file può chiamarsi così</translation>
     </message>
 </context>
 <context>
@@ -473,12 +473,12 @@ Reinstalla Tonquill e riprova.</translation>
     <name>PathHelpers</name>
     <message>
         <source>Invalid procedure call or argument: the desktop folder is unknown</source>
-        <translation>Chiamata di routine o argomento non valido: la cartella del desktop è sconosciuta</translation>
+        <translation>Chiamata di routine o argomento non validi: la cartella del desktop non è nota</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument: &quot;%1&quot; has no &quot;.&quot; before an extension</source>
         <extracomment>An error report&apos;s description; %1: the file&apos;s path.</extracomment>
-        <translation>Chiamata di routine o argomento non valido: «%1» non ha alcun «.» prima di un’estensione</translation>
+        <translation>Chiamata di routine o argomento non validi: «%1» non contiene un «.» prima dell’estensione</translation>
     </message>
 </context>
 <context>
@@ -500,8 +500,8 @@ Reinstalla Tonquill e riprova.</translation>
         <source>and %n more</source>
         <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %n altra</numerusform>
+            <numerusform>e altre %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -516,8 +516,8 @@ Reinstalla Tonquill e riprova.</translation>
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
-            <numerusform>%n nome di file o cartella non è testo UTF-8 valido e non può essere mostrato né convertito fedelmente, quindi è stato saltato, in:</numerusform>
-            <numerusform>%n nomi di file o cartella non sono testo UTF-8 valido e non possono essere mostrati né convertiti fedelmente, quindi sono stati saltati, in:</numerusform>
+            <numerusform>%n nome di file o di cartella non è testo UTF-8 valido e non può essere mostrato né convertito fedelmente, quindi è stato saltato, in:</numerusform>
+            <numerusform>%n nomi di file o di cartella non sono testo UTF-8 valido e non possono essere mostrati né convertiti fedelmente, quindi sono stati saltati, in:</numerusform>
         </translation>
     </message>
 </context>
@@ -562,7 +562,7 @@ It goes on working, but changes will not be remembered after it is closed.</sour
         <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>Tonquill non riesce a salvare le sue impostazioni in «%1».
 
-Continua a funzionare, ma le modifiche non saranno ricordate dopo la chiusura.</translation>
+Continua a funzionare, ma alla chiusura le modifiche andranno perse.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ Continua a funzionare, ma le modifiche non saranno ricordate dopo la chiusura.</
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Aggiungi WAV da cartella</translation>
+        <translation>Aggiungi i WAV di una cartella</translation>
     </message>
     <message>
         <source>Start Converting</source>

@@ -5,7 +5,7 @@
     <name>AddFolderByExtension</name>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Extensão dos arquivos a carregar:<byte value="xd"/><byte value="xd"/>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
+        <translation>Digite a extensão dos arquivos a carregar:<byte value="xd"/><byte value="xd"/>(* para todos os arquivos, txt para todos os arquivos txt, doc para todos os arquivos doc etc.)</translation>
     </message>
     <message>
         <source>Please select folder to add:</source>
@@ -16,7 +16,7 @@
     <name>AddFromOpenDialog</name>
     <message>
         <source>Add File(s) - Hold Ctrl or Shift to select multiple files</source>
-        <translation>Adicionar arquivos – mantenha Ctrl ou Shift pressionado para escolher vários</translation>
+        <translation>Adicionar arquivos – mantenha Ctrl ou Shift pressionado para selecionar vários</translation>
     </message>
     <message>
         <source>Wav Files (*.wav)</source>
@@ -27,7 +27,7 @@
     <name>AddSampleFiles</name>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Deseja abrir a pasta onde estão esses arquivos de exemplo (para vê-los antes de trabalhar com eles)?</translation>
+        <translation>Deseja que este programa abra a pasta onde estão armazenados estes arquivos de exemplo (para que você possa vê-los antes de trabalhar com eles)?</translation>
     </message>
 </context>
 <context>
@@ -40,26 +40,26 @@ Tonquill looked for it here:
 
 Install the &quot;lame&quot; package, or put the encoder beside Tonquill, and try again.</source>
         <extracomment>%1: the encoder&apos;s file name (lame, or lame.exe on Windows); %2: the places searched, one a line.</extracomment>
-        <translation>O codificador MP3 “%1” não foi encontrado, então nada foi convertido.
+        <translation>O codificador MP3 “%1” não foi encontrado, por isso nada foi convertido.
 
 O Tonquill procurou por ele aqui:
 %2
 
-Instale o pacote “lame” ou coloque o codificador ao lado do Tonquill e tente novamente.</translation>
+Instale o pacote “lame” ou coloque o codificador na mesma pasta do Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper &quot;%1&quot; is missing from %2, so nothing was converted.
 
 Reinstall Tonquill and try again.</source>
         <extracomment>%1: the helper&apos;s file name; %2: the folder Tonquill is installed in.</extracomment>
-        <translation>O auxiliar de codificação do Tonquill “%1” não está em %2, então nada foi convertido.
+        <translation>O programa auxiliar de codificação do Tonquill, “%1”, não está em %2, por isso nada foi convertido.
 
 Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>its path has no &quot;.&quot;, so no MP3 name could be formed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>seu caminho não tem “.”, então não foi possível formar um nome de MP3</translation>
+        <translation>seu caminho não contém “.”, por isso não foi possível gerar o nome do MP3</translation>
     </message>
     <message>
         <source>skipped after the error at line %1</source>
@@ -78,7 +78,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>the list changed during the run, so it was not converted</source>
         <extracomment>Why a listed file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>a lista mudou durante a conversão, então o arquivo não foi convertido</translation>
+        <translation>a lista foi alterada durante a conversão, por isso o arquivo não foi convertido</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
@@ -92,34 +92,34 @@ Reinstale o Tonquill e tente novamente.</translation>
         <source>and %n more, listed under Show Details</source>
         <extracomment>Ends a list of the first ten files in the final report; %n: how many files more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
-            <numerusform>e mais %n, em “Mostrar detalhes”</numerusform>
+            <numerusform>e mais %n, listado em “Mostrar detalhes”</numerusform>
+            <numerusform>e mais %n, listados em “Mostrar detalhes”</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because the output drive cannot hold its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</translation>
+        <translation>1 arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome original:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because the output drive cannot hold their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome dele:</numerusform>
-            <numerusform>%n arquivos foram gravados com outros nomes, porque a unidade de destino não aceita os nomes deles:</numerusform>
+            <numerusform>%n arquivo foi gravado com outro nome, porque a unidade de destino não aceita o nome original:</numerusform>
+            <numerusform>%n arquivos foram gravados com outros nomes, porque a unidade de destino não aceita os nomes originais:</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file was written under another name, because another file of this run was written under its name:</source>
         <extracomment>A heading, followed by a line &quot;input file: name it was written under&quot;.</extracomment>
-        <translation>1 arquivo foi gravado com outro nome, porque outro arquivo desta conversão foi gravado com o nome dele:</translation>
+        <translation>1 arquivo foi gravado com outro nome, porque o nome original foi usado por outro arquivo desta conversão:</translation>
     </message>
     <message numerus="yes">
         <source>%n files were written under other names, because other files of this run were written under their names:</source>
         <extracomment>A heading, followed by lines &quot;input file: name it was written under&quot;; %n: how many files (2 or more: one file has a text of its own).</extracomment>
         <translation>
-            <numerusform>%n arquivo foi gravado com outro nome, porque outros arquivos desta conversão foram gravados com o nome dele:</numerusform>
-            <numerusform>%n arquivos foram gravados com outros nomes, porque outros arquivos desta conversão foram gravados com os nomes deles:</numerusform>
+            <numerusform>%n arquivo foi gravado com outro nome, porque o nome original foi usado por outro arquivo desta conversão:</numerusform>
+            <numerusform>%n arquivos foram gravados com outros nomes, porque os nomes originais foram usados por outros arquivos desta conversão:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -133,12 +133,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source> (another file of this run was written under its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (outro arquivo desta conversão foi gravado com o nome dele)</translation>
+        <translation> (o nome original foi usado por outro arquivo desta conversão)</translation>
     </message>
     <message>
         <source> (the output drive cannot hold its name)</source>
         <extracomment>Added, with its leading blank, after the name a file was written under: why it did not get its own.</extracomment>
-        <translation> (a unidade de destino não aceita o nome dele)</translation>
+        <translation> (a unidade de destino não aceita o nome original)</translation>
     </message>
     <message>
         <source>1 of 1 file could not be converted:</source>
@@ -166,7 +166,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     </message>
     <message>
         <source>Turn batches of WAV recordings into MP3 files</source>
-        <translation>Converter lotes de gravações WAV em arquivos MP3</translation>
+        <translation>Converta lotes de gravações WAV em arquivos MP3</translation>
     </message>
 </context>
 <context>
@@ -174,27 +174,27 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>&quot;%1&quot; in the output folder is a folder, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a folder already has; &quot;it&quot; is that folder.</extracomment>
-        <translation>“%1” na pasta de destino é uma pasta, então não foi mexido</translation>
+        <translation>“%1” na pasta de destino é uma pasta, por isso não foi alterada</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a FIFO, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a FIFO (named pipe) already has; &quot;it&quot; is that FIFO.</extracomment>
-        <translation>“%1” na pasta de destino é um FIFO, então não foi mexido</translation>
+        <translation>“%1” na pasta de destino é um FIFO, por isso não foi alterado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a socket, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a socket already has; &quot;it&quot; is that socket.</extracomment>
-        <translation>“%1” na pasta de destino é um soquete, então não foi mexido</translation>
+        <translation>“%1” na pasta de destino é um soquete, por isso não foi alterado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a device, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a device already has; &quot;it&quot; is that device.</extracomment>
-        <translation>“%1” na pasta de destino é um dispositivo, então não foi mexido</translation>
+        <translation>“%1” na pasta de destino é um dispositivo, por isso não foi alterado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the output folder is a special file, so it was left alone</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the MP3&apos;s file name, which a special file already has; &quot;it&quot; is that file.</extracomment>
-        <translation>“%1” na pasta de destino é um arquivo especial, então não foi mexido</translation>
+        <translation>“%1” na pasta de destino é um arquivo especial, por isso não foi alterado</translation>
     </message>
     <message>
         <source>the output folder cannot be written</source>
@@ -214,12 +214,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>the encoder failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the encoder&apos;s process ended with.</extracomment>
-        <translation>o codificador falhou com o código de saída %1</translation>
+        <translation>o codificador terminou com o código de saída %1</translation>
     </message>
     <message>
         <source>the encoder failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the encoder&apos;s own last message, in English.</extracomment>
-        <translation>o codificador falhou: %1</translation>
+        <translation>o codificador relatou um erro: %1</translation>
     </message>
     <message>
         <source>the encoder could not be started (%1)</source>
@@ -229,7 +229,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>the encoder crashed</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>o codificador travou</translation>
+        <translation>o codificador encerrou inesperadamente</translation>
     </message>
     <message>
         <source>the encoder wrote no MP3 file</source>
@@ -254,7 +254,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>the earlier &quot;%1&quot; could not be replaced (%2), so it was left as it was</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there; %2: the system&apos;s reason.</extracomment>
-        <translation>o arquivo anterior “%1” não pôde ser substituído (%2), então foi mantido como estava</translation>
+        <translation>não foi possível substituir o arquivo já existente “%1” (%2), por isso ele foi mantido como estava</translation>
     </message>
     <message>
         <source>the title, artist and other tags could not be written into the MP3 file (%1)</source>
@@ -264,12 +264,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>%1 is read-only, so it was left as it is</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the full path of the MP3 file that was already there.</extracomment>
-        <translation>%1 é somente leitura, então foi deixado como estava</translation>
+        <translation>%1 é somente leitura, por isso foi deixado como está</translation>
     </message>
     <message>
         <source>the title, artist and other tags did not reach the encode helper whole, so nothing was converted</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>o título, o artista e as outras etiquetas não chegaram inteiros ao auxiliar de codificação, então nada foi convertido</translation>
+        <translation>o título, o artista e as outras etiquetas não chegaram completos ao programa auxiliar de codificação, por isso nada foi convertido</translation>
     </message>
     <message>
         <source>the MP3 file could not be written to the disk (%1)</source>
@@ -279,7 +279,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>Tonquill&apos;s encode helper could not be started (%1)</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the system&apos;s reason.</extracomment>
-        <translation>não foi possível iniciar o auxiliar de codificação do Tonquill (%1)</translation>
+        <translation>não foi possível iniciar o programa auxiliar de codificação do Tonquill (%1)</translation>
     </message>
     <message>
         <source>the encode was stopped before it could end</source>
@@ -294,12 +294,12 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>Tonquill&apos;s encode helper failed with exit code %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the number the helper&apos;s process ended with.</extracomment>
-        <translation>o auxiliar de codificação do Tonquill falhou com o código de saída %1</translation>
+        <translation>o programa auxiliar de codificação do Tonquill terminou com o código de saída %1</translation>
     </message>
     <message>
         <source>Tonquill&apos;s encode helper failed: %1</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the helper&apos;s own last message, in English.</extracomment>
-        <translation>o auxiliar de codificação do Tonquill falhou: %1</translation>
+        <translation>o programa auxiliar de codificação do Tonquill relatou um erro: %1</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>the folders on PATH (%1)</source>
         <extracomment>One line of the places searched for the encoder; %1: the value of the PATH variable.</extracomment>
-        <translation>as pastas do PATH (%1)</translation>
+        <translation>as pastas listadas no PATH (%1)</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>Please email screenshot of this message to %1</source>
         <extracomment>Last line of an error report; %1: the support e-mail address.</extracomment>
-        <translation>Envie uma captura de tela desta mensagem para %1</translation>
+        <translation>Envie por e-mail uma captura de tela desta mensagem para %1</translation>
     </message>
     <message>
         <source>Application Error</source>
@@ -352,7 +352,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>its audio is stored as %1 (format %2) in a way the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: the format&apos;s name, such as GSM 6.10; %2: its number. The encoder reads other variants of this format.</extracomment>
-        <translation>seu áudio está armazenado como %1 (formato %2) de um jeito que o codificador não consegue ler</translation>
+        <translation>seu áudio está armazenado como %1 (formato %2) em uma variante que o codificador não consegue ler</translation>
     </message>
     <message>
         <source>its audio is stored as %1 (format %2), which the encoder cannot read</source>
@@ -362,7 +362,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>its header leaves out which format its audio is stored in, so the encoder cannot read it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>seu cabeçalho não diz em que formato o áudio está armazenado, então o codificador não consegue lê-lo</translation>
+        <translation>seu cabeçalho não informa em que formato o áudio está armazenado, por isso o codificador não consegue lê-lo</translation>
     </message>
     <message>
         <source>its audio is stored in an extensible format that the encoder cannot read</source>
@@ -381,8 +381,8 @@ Reinstale o Tonquill e tente novamente.</translation>
         <source>its samples are %n bits wide, which the encoder cannot read</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %n: the bits of one sample.</extracomment>
         <translation>
-            <numerusform>suas amostras têm %n bit, o que o codificador não consegue ler</numerusform>
-            <numerusform>suas amostras têm %n bits, o que o codificador não consegue ler</numerusform>
+            <numerusform>suas amostras têm %n bit, uma resolução que o codificador não consegue ler</numerusform>
+            <numerusform>suas amostras têm %n bits, uma resolução que o codificador não consegue ler</numerusform>
         </translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>it is not a regular file</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report.</extracomment>
-        <translation>não é um arquivo comum</translation>
+        <translation>não é um arquivo regular</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
@@ -459,7 +459,7 @@ Reinstale o Tonquill e tente novamente.</translation>
     <message>
         <source>Windows keeps the name &quot;%1&quot; for a device, so no file can have it</source>
         <extracomment>Why a file was not converted; follows its path and a colon in the final report. %1: one name of the path, a folder&apos;s or the file&apos;s.</extracomment>
-        <translation>O Windows reserva o nome “%1” para um dispositivo, então nenhum arquivo pode tê-lo</translation>
+        <translation>o Windows reserva o nome “%1” para um dispositivo, por isso nenhum arquivo pode ter esse nome</translation>
     </message>
 </context>
 <context>
@@ -508,16 +508,16 @@ Reinstale o Tonquill e tente novamente.</translation>
         <source>%n folder(s) could not be read, so their files were not added:</source>
         <extracomment>A heading, followed by the folders&apos; paths, one a line; %n: how many folders.</extracomment>
         <translation>
-            <numerusform>Não foi possível ler %n pasta, então os arquivos dela não foram adicionados:</numerusform>
-            <numerusform>Não foi possível ler %n pastas, então os arquivos delas não foram adicionados:</numerusform>
+            <numerusform>Não foi possível ler %n pasta, por isso os arquivos dela não foram adicionados:</numerusform>
+            <numerusform>Não foi possível ler %n pastas, por isso os arquivos delas não foram adicionados:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted faithfully, so they were skipped, in:</source>
         <extracomment>A heading, followed by the folders that hold them, one a line; %n: how many names.</extracomment>
         <translation>
-            <numerusform>%n nome de arquivo ou pasta não é texto UTF-8 válido e não pode ser exibido nem convertido fielmente, então foi ignorado, em:</numerusform>
-            <numerusform>%n nomes de arquivo ou pasta não são texto UTF-8 válido e não podem ser exibidos nem convertidos fielmente, então foram ignorados, em:</numerusform>
+            <numerusform>%n nome de arquivo ou de pasta não é texto UTF-8 válido e não pode ser exibido nem convertido fielmente, por isso foi ignorado, em:</numerusform>
+            <numerusform>%n nomes de arquivo ou de pasta não são texto UTF-8 válido e não podem ser exibidos nem convertidos fielmente, por isso foram ignorados, em:</numerusform>
         </translation>
     </message>
 </context>
@@ -562,7 +562,7 @@ It goes on working, but changes will not be remembered after it is closed.</sour
         <extracomment>%1: the settings file&apos;s path.</extracomment>
         <translation>O Tonquill não consegue salvar suas configurações em “%1”.
 
-Ele continua funcionando, mas as alterações não serão lembradas depois que for fechado.</translation>
+Ele continua funcionando, mas as alterações serão perdidas quando ele for fechado.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ Ele continua funcionando, mas as alterações não serão lembradas depois que f
     </message>
     <message>
         <source>Add All WAV File(s) In Folder</source>
-        <translation>Adicionar WAV de pasta</translation>
+        <translation>Adicionar os WAV de uma pasta</translation>
     </message>
     <message>
         <source>Start Converting</source>
@@ -605,7 +605,7 @@ Ele continua funcionando, mas as alterações não serão lembradas depois que f
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation>Carregar os exemplos</translation>
+        <translation>Carregar arquivos de exemplo</translation>
     </message>
     <message>
         <source> WAV File(s)</source>
@@ -616,7 +616,7 @@ Ele continua funcionando, mas as alterações não serão lembradas depois que f
     <name>tonquill::Splash</name>
     <message>
         <source>Hide this at next startup</source>
-        <translation>Não mostrar na próxima vez</translation>
+        <translation>Não mostrar na próxima inicialização</translation>
     </message>
 </context>
 </TS>
