@@ -222,8 +222,9 @@ const std::optional<QCursor>& Form1::handCursor() const
 
 Trap::Report Form1::errorReport()
 {
-    return [this](const QString& procedureId, int label, const QString& description) {
-        ShowErrorReport(m_services.desktop, m_services.supportAddress, procedureId, label, description);
+    return [this](const QString& procedureId, int label, const QString& description, const QString& details) {
+        ShowErrorReport(m_services.desktop, m_services.supportAddress, procedureId, label, description,
+                        details);
     };
 }
 
@@ -285,7 +286,7 @@ void Form1::ListView1_OLEDragDrop(const QStringList& paths)
                   [&] { problems = AddDroppedPaths(paths, m_fileList, [&pump] { pump.maybeYield(); }); });
     if (problems.any())
         m_services.desktop.showMessage(problems.describe(), u"Tonquill"_s, MessageButtons::Ok,
-                                       MessageIcon::Warning);
+                                       MessageIcon::Warning, problems.details());
 }
 
 void Form1::ListView1_KeyDown(int key, Qt::KeyboardModifiers /*modifiers*/)

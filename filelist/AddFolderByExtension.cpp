@@ -50,7 +50,8 @@ void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListMod
         scan.CollectSubfolders(collection, true);
         // The rest of the tree is collected; the folders that could not be read are told here, once.
         if (problems.hasUnreadable())
-            throw Failure(errors::PathFileAccess, problems.describeUnreadable());
+            throw Failure(errors::PathFileAccess, problems.describe(ScanProblems::Part::Unreadable),
+                          problems.details(ScanProblems::Part::Unreadable));
     });
     for (QString f : collection) {
         QStringList names;
@@ -70,8 +71,9 @@ void AddFolderByExtension(Desktop& desktop, SettingsStore& settings, FileListMod
     }
     trap.step(138, [&] { hooks.setHourglass(false); });
     if (problems.hasUndecodable())
-        desktop.showMessage(problems.describeUndecodable(), u"Tonquill"_s, MessageButtons::Ok,
-                            MessageIcon::Warning);
+        desktop.showMessage(problems.describe(ScanProblems::Part::Undecodable), u"Tonquill"_s,
+                            MessageButtons::Ok, MessageIcon::Warning,
+                            problems.details(ScanProblems::Part::Undecodable));
 }
 
 } // namespace tonquill

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
@@ -16,14 +18,17 @@ struct Words {
 
 constexpr qsizetype NamedAtMost = 10;
 
-QString firstTen(const QStringList& items)
+// The first `count` folders, one a line, and how many more the details hold.
+QString firstOf(const QStringList& folders, qsizetype count)
 {
     QString text;
-    for (qsizetype i = 0; i < qMin(items.size(), NamedAtMost); ++i)
-        text += u'\n' + items.at(i);
-    if (items.size() > NamedAtMost)
-        //: Ends a list of the first ten folders; %n: how many folders more.
-        text += u'\n' + Words::tr("and %n more", nullptr, int(items.size() - NamedAtMost));
+    for (qsizetype i = 0; i < qMin(folders.size(), count); ++i)
+        text += u'\n' + folders.at(i);
+    if (folders.size() > count)
+        //: Ends a list of the first ten folders; %n: how many folders more. "Show Details" names the box's
+        //: button.
+        text +=
+            u'\n' + Words::tr("and %n more, listed under Show Details", nullptr, int(folders.size() - count));
     return text;
 }
 
@@ -50,30 +55,33 @@ void ScanProblems::addUndecodable(const QString& folder, int count)
         m_undecodableFolders += shown;
 }
 
-QString ScanProblems::describeUnreadable() const
+QString ScanProblems::describe(Part part) const
 {
-    //: A heading, followed by the folders' paths, one a line; %n: how many folders.
-    return Words::tr("%n folder(s) could not be read, so their files were not added:", nullptr,
-                     int(m_unreadable.size())) +
-           firstTen(m_unreadable);
+    return report(part, NamedAtMost);
 }
 
-QString ScanProblems::describeUndecodable() const
+QString ScanProblems::details(Part part) const
 {
-    //: A heading, followed by the folders that hold them, one a line; %n: how many names.
-    return Words::tr("%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted "
-                     "faithfully, so they were skipped, in:",
-                     nullptr, m_undecodable) +
-           firstTen(m_undecodableFolders);
+    return report(part, std::max(m_unreadable.size(), m_undecodableFolders.size()));
 }
 
-QString ScanProblems::describe() const
+QString ScanProblems::report(Part part, qsizetype foldersEach) const
 {
     QStringList parts;
-    if (hasUnreadable())
-        parts += describeUnreadable();
-    if (hasUndecodable())
-        parts += describeUndecodable();
+    if (part != Part::Undecodable && hasUnreadable()) {
+        //: A heading, followed by the folders' paths, one a line; %n: how many folders.
+        parts += Words::tr("%n folder(s) could not be read, so their files were not added:", nullptr,
+                           int(m_unreadable.size())) +
+                 firstOf(m_unreadable, foldersEach);
+    }
+    if (part != Part::Unreadable && hasUndecodable()) {
+        //: A heading, followed by the folders that hold them, one a line; %n: how many names.
+        parts +=
+            Words::tr("%n file or folder name(s) are not valid UTF-8 text and cannot be shown or converted "
+                      "faithfully, so they were skipped, in:",
+                      nullptr, m_undecodable) +
+            firstOf(m_undecodableFolders, foldersEach);
+    }
     return parts.join(u"\n\n"_s);
 }
 

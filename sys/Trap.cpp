@@ -4,19 +4,17 @@
 
 namespace tonquill {
 
-QString Trap::describe(const std::exception& error)
-{
-    const auto* failure = dynamic_cast<const Failure*>(&error);
-    return failure ? failure->description() : QString::fromLocal8Bit(error.what());
-}
-
-void Trap::fail(const QString& description)
+void Trap::fail(const std::exception& error)
 {
     ++m_failures;
     m_lastFailedLabel = m_lastLabel;
+    const auto* failure = dynamic_cast<const Failure*>(&error);
     // A failure while reporting is not trapped again; it must not escape either.
     try {
-        m_report(m_procedureId, m_lastLabel, description);
+        if (failure)
+            m_report(m_procedureId, m_lastLabel, failure->description(), failure->details());
+        else
+            m_report(m_procedureId, m_lastLabel, QString::fromLocal8Bit(error.what()), {});
     } catch (...) {
     }
 }

@@ -100,8 +100,9 @@ struct Batch {
     }
     void run()
     {
-        const Trap::Report report = [this](const QString& id, int label, const QString& description) {
-            ShowErrorReport(desktop, u"help@example.org"_s, id, label, description);
+        const Trap::Report report = [this](const QString& id, int label, const QString& description,
+                                           const QString& details) {
+            ShowErrorReport(desktop, u"help@example.org"_s, id, label, description, details);
         };
         BatchConversion(desktop, report, hooks(), app.path()).run();
     }
@@ -116,7 +117,8 @@ struct Batch {
                 args += QString::fromLocal8Bit(arg);
             // The encoder writes a hidden working file beside the MP3, which
             // then takes the MP3's name: the MP3 it stands for, as handed over.
-            static const QRegularExpression working(u"^(.*[/\\\\])?\\.([^/\\\\]+)\\.tonquill-new-[0-9a-f]{16}$"_s);
+            static const QRegularExpression working(
+                u"^(.*[/\\\\])?\\.([^/\\\\]+)\\.tonquill-new-[0-9a-f]{16}$"_s);
             if (const QRegularExpressionMatch match = working.match(args.last()); match.hasMatch())
                 args.last() = match.captured(1) + match.captured(2);
             runs += args;

@@ -254,6 +254,63 @@ private Q_SLOTS:
         QCOMPARE(form.fileList().count(), 9);
     }
 
+    void everyFolderIsInReachUnderShowDetails_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("unreadable, by the folder button") << true << false;
+        QTest::newRow("unreadable, dropped") << true << true;
+        QTest::newRow("names that are not UTF-8, by the folder button") << false << false;
+        QTest::newRow("names that are not UTF-8, dropped") << false << true;
+    }
+
+    void everyFolderIsInReachUnderShowDetails()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, dropped);
+        if (!HasPosixFiles)
+            QSKIP("Windows has neither modes that stop the owner nor names that are not UTF-16");
+        QTemporaryDir dir;
+        const QString root = dir.filePath(u"music"_s);
+        QStringList folders;
+        for (int i = 1; i <= 15; ++i) {
+            folders += root + u"/d%1"_s.arg(i, 2, 10, QChar(u'0'));
+            QVERIFY(QDir().mkpath(folders.last()));
+            const QByteArray odd = QFile::encodeName(folders.last()) + "/caf\xe9.wav";
+            QVERIFY(::close(::open(odd.constData(), O_CREAT | O_WRONLY, 0600)) == 0);
+            if (locked)
+                QVERIFY(QFile::setPermissions(folders.last(), {}));
+        }
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        fixture.desktop.promptAnswers = {u"wav"_s};
+        fixture.desktop.folderAnswers = {root};
+        {
+            WithoutReadOverride asAnyUser;
+            if (locked && !WithoutReadOverride::stopsReading(QFile::encodeName(folders.first()).constData()))
+                QSKIP("this machine reads a folder of mode 000 whatever is done");
+            if (dropped)
+                QVERIFY(dropOnList(form, filesData({root})));
+            else
+                form.PushButton3_Click();
+        }
+        for (const QString& folder : folders) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ::unlink(
+                (QFile::encodeName(folder) + "/caf\xe9.wav").constData()); // Qt cannot name it to remove it
+        }
+        QCOMPARE(fixture.desktop.messages.size(), 1);
+        const ScriptedDesktop::Message& told = fixture.desktop.messages.first();
+        const auto named = [&](const QString& text) {
+            return std::count_if(folders.cbegin(), folders.cend(),
+                                 [&](const QString& folder) { return text.contains(folder); });
+        };
+        QCOMPARE(named(told.text), 10);
+        QVERIFY2(told.text.contains(u"\nand 5 more, listed under Show Details"_s), qPrintable(told.text));
+        QCOMPARE(named(told.details), 15);
+        QVERIFY2(!told.details.contains(u"more"_s), qPrintable(told.details));
+    }
+
     void dropsAddInTheDropsOrder_data()
     {
         QTest::addColumn<QStringList>("dropped");

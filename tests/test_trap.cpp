@@ -22,7 +22,7 @@ class TrapTest : public QObject {
     QList<Reported> reports;
     Trap::Report recorder()
     {
-        return [this](const QString& id, int label, const QString& description) {
+        return [this](const QString& id, int label, const QString& description, const QString&) {
             reports.append({id, label, description});
         };
     }
@@ -94,7 +94,9 @@ private Q_SLOTS:
 
     void failureWhileReportingDoesNotEscape()
     {
-        Trap trap([](const QString&, int, const QString&) { throw std::runtime_error("box broke"); }, u"P"_s);
+        Trap trap([](const QString&, int, const QString&,
+                     const QString&) { throw std::runtime_error("box broke"); },
+                  u"P"_s);
         QVERIFY(!trap.step(100, [] { throw 42; }));
         QCOMPARE(trap.failures(), 1);
     }

@@ -497,11 +497,11 @@ Installieren Sie Tonquill neu und versuchen Sie es erneut.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>und %n weiterer Ordner</numerusform>
-            <numerusform>und %n weitere Ordner</numerusform>
+            <numerusform>und %n weiterer Ordner, siehe „Details einblenden“</numerusform>
+            <numerusform>und %n weitere Ordner, siehe „Details einblenden“</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -497,11 +497,11 @@ Vuelva a instalar Tonquill e inténtelo de nuevo.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más, listada en «Mostrar los detalles»</numerusform>
+            <numerusform>y %n más, listadas en «Mostrar los detalles»</numerusform>
         </translation>
     </message>
     <message numerus="yes">

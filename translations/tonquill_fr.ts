@@ -497,11 +497,11 @@ Réinstallez Tonquill, puis réessayez.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %n autre, répertorié sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
+            <numerusform>et %n autres, répertoriés sous «&#x202f;Montrer les détails&#x202f;»</numerusform>
         </translation>
     </message>
     <message numerus="yes">

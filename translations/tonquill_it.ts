@@ -497,11 +497,11 @@ Reinstalla Tonquill e riprova.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>e %n altra</numerusform>
-            <numerusform>e altre %n</numerusform>
+            <numerusform>e %n altra, elencata in «Mostra dettagli»</numerusform>
+            <numerusform>e altre %n, elencate in «Mostra dettagli»</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -489,10 +489,10 @@ Tonquill を再インストールしてから、もう一度お試しくださ�
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>ほか %n 件</numerusform>
+            <numerusform>ほか %n 件（「詳細を表示」で確認できます）</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -505,12 +505,12 @@ Zainstaluj ponownie program Tonquill i spróbuj jeszcze raz.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>i jeszcze %n folder</numerusform>
-            <numerusform>i jeszcze %n foldery</numerusform>
-            <numerusform>i jeszcze %n folderów</numerusform>
+            <numerusform>i jeszcze %n folder (zob. „Pokaż szczegóły”)</numerusform>
+            <numerusform>i jeszcze %n foldery (zob. „Pokaż szczegóły”)</numerusform>
+            <numerusform>i jeszcze %n folderów (zob. „Pokaż szczegóły”)</numerusform>
         </translation>
     </message>
     <message numerus="yes">

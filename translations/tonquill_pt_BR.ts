@@ -497,11 +497,11 @@ Reinstale o Tonquill e tente novamente.</translation>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n, listada em “Mostrar detalhes”</numerusform>
+            <numerusform>e mais %n, listadas em “Mostrar detalhes”</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -505,12 +505,12 @@ Reinstall Tonquill and try again.</source>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>и ещё %n папка</numerusform>
-            <numerusform>и ещё %n папки</numerusform>
-            <numerusform>и ещё %n папок</numerusform>
+            <numerusform>и ещё %n папка — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n папки — см. «Показать подробности»</numerusform>
+            <numerusform>и ещё %n папок — см. «Показать подробности»</numerusform>
         </translation>
     </message>
     <message numerus="yes">

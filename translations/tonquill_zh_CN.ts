@@ -489,10 +489,10 @@ Reinstall Tonquill and try again.</source>
 <context>
     <name>ScanProblems</name>
     <message numerus="yes">
-        <source>and %n more</source>
-        <extracomment>Ends a list of the first ten folders; %n: how many folders more.</extracomment>
+        <source>and %n more, listed under Show Details</source>
+        <extracomment>Ends a list of the first ten folders; %n: how many folders more. &quot;Show Details&quot; names the box&apos;s button.</extracomment>
         <translation>
-            <numerusform>另有 %n 项</numerusform>
+            <numerusform>另有 %n 项，详见“显示详情”</numerusform>
         </translation>
     </message>
     <message numerus="yes">

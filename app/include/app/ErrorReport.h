@@ -8,7 +8,8 @@ namespace tonquill {
                                         const QString& supportAddress);
 
 // The "Application Error" box of the guarded handlers; returns when it is closed.
+// details, when given, goes behind the box's "Show Details...".
 void ShowErrorReport(Desktop& desktop, const QString& supportAddress, const QString& procedureId, int label,
-                     const QString& description);
+                     const QString& description, const QString& details = {});
 
 } // namespace tonquill

@@ -16,14 +16,17 @@ public:
     [[nodiscard]] bool hasUndecodable() const { return m_undecodable > 0; }
     [[nodiscard]] bool any() const { return hasUnreadable() || hasUndecodable(); }
 
-    // "These folders could not be read ...": the first ten and a count.
-    [[nodiscard]] QString describeUnreadable() const;
-    // "N names ... were skipped in: ...".
-    [[nodiscard]] QString describeUndecodable() const;
-    // Both, for one message after a drop.
-    [[nodiscard]] QString describe() const;
+    // Which problems a message tells: the folder button tells the unreadable
+    // folders at once and the rest at its end; a drop tells all at its end.
+    enum class Part { Unreadable, Undecodable, All };
+    // Each heading with its first ten folders and how many more there are.
+    [[nodiscard]] QString describe(Part part = Part::All) const;
+    // Each heading with every folder, for the box's "Show Details...".
+    [[nodiscard]] QString details(Part part = Part::All) const;
 
 private:
+    [[nodiscard]] QString report(Part part, qsizetype foldersEach) const;
+
     QSet<QString> m_unreadableFolders;
     QStringList m_unreadable;
     QStringList m_undecodableFolders;

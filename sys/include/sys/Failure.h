@@ -19,19 +19,24 @@ inline constexpr int PathFileAccess = 75;
 // A failed step: what a guarded handler reports and then steps over.
 class Failure : public std::runtime_error {
 public:
-    Failure(int number, const QString& description)
+    // details: the whole of what description shortens, offered behind the
+    // report's "Show Details..."; empty when the description says it all.
+    Failure(int number, const QString& description, const QString& details = {})
         : std::runtime_error(description.toStdString())
         , m_number(number)
         , m_description(description)
+        , m_details(details)
     {
     }
 
     [[nodiscard]] int number() const { return m_number; }
     [[nodiscard]] const QString& description() const { return m_description; }
+    [[nodiscard]] const QString& details() const { return m_details; }
 
 private:
     int m_number;
     QString m_description;
+    QString m_details;
 };
 
 } // namespace tonquill

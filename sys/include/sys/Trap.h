@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace tonquill {
@@ -13,7 +14,9 @@ namespace tonquill {
 // its next step, so the call site stays a plain list of labelled steps.
 class Trap {
 public:
-    using Report = std::function<void(const QString& procedureId, int label, const QString& description)>;
+    // details: what the description shortens, for "Show Details..."; mostly empty.
+    using Report = std::function<void(const QString& procedureId, int label, const QString& description,
+                                      const QString& details)>;
 
     Trap(Report report, QString procedureId)
         : m_report(std::move(report))
@@ -29,9 +32,9 @@ public:
             std::forward<Body>(body)();
             return true;
         } catch (const std::exception& error) {
-            fail(describe(error));
+            fail(error);
         } catch (...) {
-            fail(QStringLiteral("Unknown error"));
+            fail(std::runtime_error("Unknown error"));
         }
         return false;
     }
@@ -54,8 +57,7 @@ public:
     [[nodiscard]] int lastFailedLabel() const { return m_lastFailedLabel; }
 
 private:
-    [[nodiscard]] static QString describe(const std::exception& error);
-    void fail(const QString& description);
+    void fail(const std::exception& error);
 
     Report m_report;
     QString m_procedureId;
