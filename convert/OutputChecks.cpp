@@ -78,10 +78,13 @@ QString CheckWindowsNames(const QString& path, PathStyle style)
 {
     if (style != PathStyle::Windows)
         return {};
-    static const QStringList devices{u"CON"_s,  u"PRN"_s,  u"AUX"_s,  u"NUL"_s,  u"COM1"_s, u"COM2"_s,
-                                     u"COM3"_s, u"COM4"_s, u"COM5"_s, u"COM6"_s, u"COM7"_s, u"COM8"_s,
-                                     u"COM9"_s, u"LPT1"_s, u"LPT2"_s, u"LPT3"_s, u"LPT4"_s, u"LPT5"_s,
-                                     u"LPT6"_s, u"LPT7"_s, u"LPT8"_s, u"LPT9"_s};
+    // Windows also takes the superscript digits one to three for ports.
+    static const QStringList devices{
+        u"CON"_s,  u"PRN"_s,  u"AUX"_s,  u"NUL"_s,       u"CONIN$"_s,    u"CONOUT$"_s,
+        u"COM1"_s, u"COM2"_s, u"COM3"_s, u"COM4"_s,      u"COM5"_s,      u"COM6"_s,
+        u"COM7"_s, u"COM8"_s, u"COM9"_s, u"COM\u00b9"_s, u"COM\u00b2"_s, u"COM\u00b3"_s,
+        u"LPT1"_s, u"LPT2"_s, u"LPT3"_s, u"LPT4"_s,      u"LPT5"_s,      u"LPT6"_s,
+        u"LPT7"_s, u"LPT8"_s, u"LPT9"_s, u"LPT\u00b9"_s, u"LPT\u00b2"_s, u"LPT\u00b3"_s};
     const QStringList names = QString(path).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (name == u"."_s || name == u".."_s || (name.size() == 2 && name.at(1) == u':'))

@@ -1,9 +1,9 @@
 #include "encode/EncodeGuard.h"
 
 #include "encode/EarlierOutput.h"
-#include "encode/WorkingOutput.h"
 #include "encode/SoundLength.h"
 #include "encode/TagInFront.h"
+#include "encode/WorkingOutput.h"
 
 #include <cerrno>
 

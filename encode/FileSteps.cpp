@@ -72,7 +72,8 @@ std::error_code FileSteps::flushFolderOf(const fs::path& file) const
     // so, its entries are then as safe as the system makes them.
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return errno == EACCES || errno == EPERM ? std::error_code() : std::error_code(errno, std::generic_category());
+        return errno == EACCES || errno == EPERM ? std::error_code()
+                                                 : std::error_code(errno, std::generic_category());
     const int flushed = ::fsync(descriptor);
     const int error = errno;
     ::close(descriptor);

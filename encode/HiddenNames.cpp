@@ -37,6 +37,16 @@ fs::path::string_type HiddenNameStem(const fs::path& output)
     return fs::path(".").native() + shortened(output.filename().native());
 }
 
+bool HasHiddenMark([[maybe_unused]] const fs::path& path)
+{
+#if defined(_WIN32)
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+#else
+    return false;
+#endif
+}
+
 void SetHiddenMark([[maybe_unused]] const fs::path& path, [[maybe_unused]] bool hidden)
 {
 #if defined(_WIN32)

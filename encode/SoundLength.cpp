@@ -63,7 +63,8 @@ std::optional<double> Mp3Seconds(const FileLock& file)
     std::size_t filled = 0;
     const auto fill = [&](std::uint64_t from) {
         blockStart = from;
-        filled = std::size_t(std::max(0LL, file.readFully(from, reinterpret_cast<char*>(block.data()), block.size())));
+        filled = std::size_t(
+            std::max(0LL, file.readFully(from, reinterpret_cast<char*>(block.data()), block.size())));
     };
 
     fill(0);

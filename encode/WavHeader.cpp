@@ -94,8 +94,8 @@ public:
     [[nodiscard]] std::vector<unsigned char> read(std::uint64_t offset, std::size_t count) const
     {
         std::vector<unsigned char> bytes(count);
-        if (offset + count > m_size ||
-            m_file.readFully(offset, reinterpret_cast<char*>(bytes.data()), count) != static_cast<long long>(count))
+        if (offset + count > m_size || m_file.readFully(offset, reinterpret_cast<char*>(bytes.data()),
+                                                        count) != static_cast<long long>(count))
             return {};
         return bytes;
     }

@@ -128,7 +128,8 @@ WorkingOutput::Failure WorkingOutput::replace(const fs::path& mp3, const FileSte
         return {Step::Flush, error};
     if (!m_file.isAt(m_path))
         return {Step::Rename, std::make_error_code(std::errc::file_exists)};
-    SetHiddenMark(m_path, false);
+    // A mark the user gave the earlier MP3 stays with the name.
+    SetHiddenMark(m_path, HasHiddenMark(mp3));
     // Windows renames no file that is open.
     if (!FileLock::HasLocks)
         m_file = {};

@@ -21,6 +21,23 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(PathHelpers)
 };
 constexpr qsizetype ShellPathBufferLength = 512;
+
+// The names below a root with "." and ".." resolved as Windows resolves them
+// in an ordinary path: ".." at the root stays there. The extended form takes
+// every name literally, so this is done before it.
+QString resolveBelowRoot(const QStringList& names)
+{
+    QStringList kept;
+    for (const QString& name : names) {
+        if (name == u".."_s) {
+            if (!kept.isEmpty())
+                kept.removeLast();
+        } else if (name != u"."_s) {
+            kept += name;
+        }
+    }
+    return kept.join(u'\\');
+}
 } // namespace
 
 QString GetSpecialFolderPath(int folderId)
@@ -101,15 +118,18 @@ QString ExtendedLengthPath(const QString& path, PathStyle style)
 #if defined(Q_OS_WIN)
     native = QDir::toNativeSeparators(QFileInfo(native).absoluteFilePath());
 #endif
-    const auto cleaned = [](const QString& rest) {
-        return QDir::cleanPath(QString(rest).replace(u'\\', u'/')).replace(u'/', u'\\');
-    };
     const bool driveAbsolute =
         native.size() >= 3 && native.at(0).isLetter() && native.at(1) == u':' && native.at(2) == u'\\';
     if (driveAbsolute)
-        return u"\\\\?\\"_s + native.left(2) + cleaned(native.mid(2));
-    if (native.startsWith(u"\\\\"_s)) // \\server\share\...
-        return u"\\\\?\\UNC\\"_s + cleaned(native.mid(2));
+        return u"\\\\?\\"_s + native.left(3) +
+               resolveBelowRoot(native.mid(3).split(u'\\', Qt::SkipEmptyParts));
+    if (native.startsWith(u"\\\\"_s)) { // \\server\share\...: nothing climbs over the share
+        QStringList parts = native.split(u'\\', Qt::SkipEmptyParts);
+        const QStringList root = parts.mid(0, 2);
+        parts.remove(0, root.size());
+        const QString below = resolveBelowRoot(parts);
+        return u"\\\\?\\UNC\\"_s + root.join(u'\\') + (below.isEmpty() ? QString() : u'\\' + below);
+    }
     return path;
 }
 

@@ -223,6 +223,8 @@ private Q_SLOTS:
             << u"D:\\Out\\con.live.mp3"_s << device.arg(u"con.live.mp3"_s);
         QTest::newRow("lpt9 and a blank") << u"D:\\Out\\lpt9 .mp3"_s << device.arg(u"lpt9 .mp3"_s);
         QTest::newRow("a device as folder") << u"D:\\aux\\song.mp3"_s << device.arg(u"aux"_s);
+        QTest::newRow("superscript port") << u"D:\\Out\\com\u00b2.mp3"_s << device.arg(u"com\u00b2.mp3"_s);
+        QTest::newRow("console output") << u"D:\\Out\\CONOUT$.mp3"_s << device.arg(u"CONOUT$.mp3"_s);
         QTest::newRow("folder ending in a dot") << u"D:\\Best of.\\song.mp3"_s << dropped.arg(u"Best of."_s);
         QTest::newRow("folder ending in a blank") << u"D:\\Live \\song.mp3"_s << dropped.arg(u"Live "_s);
         QTest::newRow("past 260 characters")
@@ -631,15 +633,27 @@ private Q_SLOTS:
                  qPrintable(message));
     }
 
+    void outputFromBeforeTheRunIsReplaced_data()
+    {
+        QTest::addColumn<bool>("hiddenByTheUser");
+        QTest::newRow("plain") << false;
+        if (!HasPosixFiles) // the mark a user sets in Explorer stays on the name
+            QTest::newRow("marked hidden") << true;
+    }
+
     void outputFromBeforeTheRunIsReplaced()
     {
+        QFETCH(bool, hiddenByTheUser);
         Batch batch;
         batch.add(u"x.wav"_s);
         QFile old(batch.out.filePath(u"x.mp3"_s));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old result");
         old.close();
+        if (hiddenByTheUser)
+            QVERIFY(MarkHidden(old.fileName()));
         batch.run();
+        QCOMPARE(QFileInfo(old.fileName()).isHidden(), hiddenByTheUser);
         const QByteArray written = readAll(batch.out.filePath(u"x.mp3"_s));
         QVERIFY(written.contains("fake mp3 of"));
         QVERIFY(written.startsWith("ID3\x03") &&

@@ -169,8 +169,13 @@ void PathTest::extendedLengthPath_data()
     QTest::newRow("dots and slashes") << win << u"C:/Out/./x/../song.mp3"_s << u"\\\\?\\C:\\Out\\song.mp3"_s;
     QTest::newRow("drive root") << win << u"E:\\"_s << u"\\\\?\\E:\\"_s;
     QTest::newRow("network share") << win << u"\\\\nas\\music\\a.wav"_s << u"\\\\?\\UNC\\nas\\music\\a.wav"_s;
+    QTest::newRow("no climbing over a drive") << win << u"C:\\..\\a.mp3"_s << u"\\\\?\\C:\\a.mp3"_s;
+    QTest::newRow("no climbing over a share")
+        << win << u"\\\\nas\\music\\..\\..\\other\\a.wav"_s << u"\\\\?\\UNC\\nas\\music\\other\\a.wav"_s;
+    QTest::newRow("a third leading separator") << win << u"\\\\\\nas\\music"_s << u"\\\\?\\UNC\\nas\\music"_s;
     QTest::newRow("already extended") << win << u"\\\\?\\C:\\a.wav"_s << u"\\\\?\\C:\\a.wav"_s;
-    QTest::newRow("past 260 characters") << win << u"C:\\"_s + QString(300, u'x') << u"\\\\?\\C:\\"_s + QString(300, u'x');
+    QTest::newRow("past 260 characters")
+        << win << u"C:\\"_s + QString(300, u'x') << u"\\\\?\\C:\\"_s + QString(300, u'x');
     if (NativePathStyle == PathStyle::Posix) // Windows itself makes a relative path absolute first
         QTest::newRow("relative") << win << u"out\\a.mp3"_s << u"out\\a.mp3"_s;
     QTest::newRow("posix stays") << posix << u"/music//a.wav"_s << u"/music//a.wav"_s;

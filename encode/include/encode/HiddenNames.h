@@ -10,7 +10,10 @@ namespace tonquill {
 [[nodiscard]] std::filesystem::path::string_type HiddenNameStem(const std::filesystem::path& output);
 
 // A leading dot hides a file on POSIX; Explorer needs Windows' own mark,
-// which must go again before the file takes a name the user sees.
+// which must go again before the file takes a name the user sees (unless
+// the file it replaces wore it).
 void SetHiddenMark(const std::filesystem::path& path, bool hidden);
+// Windows' Hidden mark; POSIX has none beyond the leading dot.
+[[nodiscard]] bool HasHiddenMark(const std::filesystem::path& path);
 
 } // namespace tonquill
