@@ -138,6 +138,9 @@ private Q_SLOTS:
         QTest::newRow("a title in two INFO lists: the first stays")
             << u"same-field-in-two-lists.wav"_s
             << QStringList{u"First Title"_s, u"Only Later"_s, {}, {}, {}, {}, {}} << QStringList{};
+        QTest::newRow("no pad byte after a field of odd size inside INFO")
+            << u"no-pad-inside-info.wav"_s << QStringList{u"Odd!"_s, u"Still Read"_s, {}, {}, {}, {}, {}}
+            << QStringList{};
         QTest::newRow("no pad byte after audio of odd size")
             << u"no-pad-after-odd-audio.wav"_s << QStringList{u"No Pad Here"_s, {}, {}, {}, {}, {}, {}}
             << QStringList{};
@@ -305,7 +308,7 @@ private Q_SLOTS:
         QStringList steps;
         const FileSteps recorded([&](std::string_view step, const std::filesystem::path& on) {
             const bool working = on.filename().native().starts_with(prefix);
-            const QString what = working ? u"working"_s
+            const QString what = working                    ? u"working"_s
                                  : on == path.parent_path() ? u"folder"_s
                                                             : QString::fromStdString(on.string());
             steps += QString::fromLatin1(step.data(), qsizetype(step.size())) + u' ' + what;
@@ -390,7 +393,8 @@ private Q_SLOTS:
         QCOMPARE(after, earlier);
         QCOMPARE(left, QStringList{u"take.mp3"_s});
         const QString message = run.desktop.messageTexts().join(u'\n');
-        QVERIFY2(message.contains(QDir::toNativeSeparators(wav) + u": the disk is full"_s), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(wav) + u": the disk is full"_s),
+                 qPrintable(message));
     }
 };
 

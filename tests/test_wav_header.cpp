@@ -2,8 +2,8 @@
 #include "encode/SoundLength.h"
 #include "support/RecordedWavs.h"
 #include "support/SystemObjects.h"
-#include "support/WavWriter.h"
 #include "support/TestMain.h"
+#include "support/WavWriter.h"
 #include "support/WithoutReadOverride.h"
 #include "sys/PathHelpers.h"
 #include "sys/PathStyle.h"
@@ -67,6 +67,35 @@ private Q_SLOTS:
         file.close();
         const std::optional<double> read = WavSeconds(ToFilesystemPath(path));
         QVERIFY(read && qAbs(*read - 2.0) < 0.001);
+    }
+
+    // A field is read only inside its chunk: a fact chunk too short for its
+    // count must not take the next chunk's id for one.
+    void aShortFactChunkIsNoCount_data()
+    {
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::newRow("empty") << QByteArray("fact\0\0\0\0", 8);
+        QTest::newRow("two bytes") << QByteArray("fact\2\0\0\0\x10\0", 10);
+    }
+
+    void aShortFactChunkIsNoCount()
+    {
+        QFETCH(QByteArray, inserted);
+        const RecordedWav g721{"sndfile-g721-8k.wav", 0.25, {}};
+        QFile recorded(RecordedWavPath(g721));
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QByteArray bytes = recorded.readAll();
+        const qsizetype fact = bytes.indexOf("fact");
+        QVERIFY(fact > 0);
+        bytes.insert(fact, inserted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"song.wav"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const std::optional<double> read = WavSeconds(ToFilesystemPath(path));
+        QVERIFY(read);
+        QVERIFY2(qAbs(*read - g721.seconds) < 0.001, qPrintable(u"read as %1 s"_s.arg(*read)));
     }
 
     // Nothing that judges a file waits on a FIFO put under its name.

@@ -51,8 +51,9 @@ PY
 # one whose artist runs past the chunk's end; an "id3 " chunk cut short,
 # with an INFO title beside it; two INFO lists, ffmpeg's naming only itself
 # and a tag editor's behind it; a title in both lists, of which the first
-# counts; an 8-bit recording of 2,001 bytes whose writer left out the pad
-# byte before the INFO list.
+# counts; a title of odd size without its pad byte inside the INFO list; an
+# 8-bit recording of 2,001 bytes whose writer left out the pad byte before
+# the INFO list.
 /usr/bin/python3 - <<'PY'
 import math, struct, subprocess
 def tone(name):
@@ -79,6 +80,8 @@ add("two-info-lists.wav", chunk(b"LIST", b"INFO" + field(b"ISFT", b"Lavf59.27.10
     chunk(b"LIST", b"INFO" + field(b"INAM", b"Harbour Lights") + field(b"IART", b"The Second List")))
 add("same-field-in-two-lists.wav", chunk(b"LIST", b"INFO" + field(b"INAM", b"First Title")),
     chunk(b"LIST", b"INFO" + field(b"INAM", b"Later Title") + field(b"IART", b"Only Later")))
+add("no-pad-inside-info.wav", chunk(b"LIST", b"INFO" + b"INAM" + struct.pack("<I", 5) + b"Odd!\0"
+                                    + field(b"IART", b"Still Read")))
 audio = bytes(128 + int(60 * math.sin(i * 0.3)) for i in range(2001))
 body = (b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, 8000, 8000, 1, 8) + b"data" + struct.pack("<I", len(audio))
         + audio + chunk(b"LIST", b"INFO" + field(b"INAM", b"No Pad Here")))

@@ -122,6 +122,21 @@ body = b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt + pcm[fmt_at + 8 + size:]
 open("patched-extensible-without-extension.wav", "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
 PY
 
+# GSM 6.10 in variants the encoder does not decode: two channels, and
+# blocks of another size than the 65 bytes of Microsoft's layout.
+python3 - <<'PY'
+import struct
+gsm = open("sox-gsm-8k.wav", "rb").read()
+fmt_at = gsm.find(b"fmt ")
+def patched(name, channels, block):
+    wav = bytearray(gsm)
+    struct.pack_into("<H", wav, fmt_at + 10, channels)
+    struct.pack_into("<H", wav, fmt_at + 20, block)
+    open(name, "wb").write(wav)
+patched("patched-gsm-stereo.wav", 2, 65)
+patched("patched-gsm-64-byte-blocks.wav", 1, 64)
+PY
+
 # Not WAV files, though named so.
 tone 8000 1 0.25 -t flac sox-flac-named.wav
 tone 8000 1 0.25 -t aiff sox-aiff-named.wav
