@@ -16,8 +16,11 @@
 #include "sys/PathHelpers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/id3v2tag.h>
@@ -25,6 +28,15 @@
 #include <taglib/textidentificationframe.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#if !defined(Q_OS_WIN)
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace tonquill;
 using namespace tonquill::test;
@@ -85,6 +97,62 @@ QString frameText(TagLib::ID3v2::Tag& tag, const char* id)
     const TagLib::ID3v2::FrameList frames = tag.frameList(id);
     return frames.isEmpty() ? QString() : QString::fromStdWString(frames.front()->toString().toWString());
 }
+
+// The name holds the earlier MP3 byte for byte, or a whole new one of a
+// WAV that lasts `seconds`.
+bool holdsEarlierOrWhole(const QString& mp3, const QByteArray& earlier, double seconds)
+{
+    if (readAll(mp3) == earlier)
+        return true;
+    const std::optional<double> read = Mp3Seconds(ToFilesystemPath(mp3));
+    return read && qAbs(*read - seconds) < 0.1;
+}
+
+// A run held at one of its file steps until released; released and joined
+// whatever the test's end.
+class HeldRun {
+public:
+    HeldRun(const QString& wav, const QString& mp3, std::string_view held)
+        : m_released(m_release.get_future().share())
+        , m_thread([this, wav, mp3, held] {
+            const FileSteps holding([&](std::string_view step, const std::filesystem::path&) {
+                if (step != held || m_wasHeld)
+                    return;
+                m_wasHeld = true;
+                m_reached.set_value();
+                m_released.wait();
+            });
+            m_verdict =
+                GuardEncode(ToFilesystemPath(wav), ToFilesystemPath(mp3), encoderFor(wav, mp3), {}, holding)
+                    .kind;
+        })
+    {
+    }
+    ~HeldRun() { release(); }
+    HeldRun(const HeldRun&) = delete;
+    HeldRun& operator=(const HeldRun&) = delete;
+
+    [[nodiscard]] bool reachesItsStep()
+    {
+        return m_reached.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    }
+    EncodeVerdict::Kind release()
+    {
+        if (m_thread.joinable()) {
+            m_release.set_value();
+            m_thread.join();
+        }
+        return m_verdict;
+    }
+
+private:
+    std::promise<void> m_reached;
+    std::promise<void> m_release;
+    std::shared_future<void> m_released;
+    bool m_wasHeld = false;
+    EncodeVerdict::Kind m_verdict = EncodeVerdict::Kind::CannotCreate;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -326,6 +394,124 @@ private Q_SLOTS:
         QVERIFY(readAll(mp3).size() > 200);
         QCOMPARE(readAll(mp3).startsWith("ID3"), !tag.empty());
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
+    }
+
+    // Runs on one name at once (the design lets several copies run), one of
+    // them held at one of its file steps while the others run to their end:
+    // the name always holds the earlier MP3 or a whole new one, every run
+    // converts, and nothing is left beside the name.
+    void runsOnOneNameAtOnceLeaveAWholeMp3_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("others");
+        for (const char* step : {"create", "flush", "rename", "flush folder"}) {
+            for (int others : {1, 2})
+                QTest::addRow("%s held, %d more", step, others) << QString::fromLatin1(step) << others;
+        }
+    }
+
+    void runsOnOneNameAtOnceLeaveAWholeMp3()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, others);
+        QTemporaryDir in, out;
+        const QString wav = in.filePath(u"take.wav"_s), mp3 = out.filePath(u"take.mp3"_s);
+        QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1, .title = QString()}));
+        const QByteArray earlier("the earlier take");
+        writeFile(mp3, earlier);
+        HeldRun first(wav, mp3, held.toStdString());
+        QVERIFY(first.reachesItsStep());
+        QVERIFY(holdsEarlierOrWhole(mp3, earlier, 1));
+        for (int run = 0; run < others; ++run) {
+            QCOMPARE(GuardEncode(ToFilesystemPath(wav), ToFilesystemPath(mp3), encoderFor(wav, mp3)).kind,
+                     EncodeVerdict::Kind::Converted);
+            QVERIFY(holdsEarlierOrWhole(mp3, {}, 1));
+        }
+        QCOMPARE(first.release(), EncodeVerdict::Kind::Converted);
+        QVERIFY(holdsEarlierOrWhole(mp3, {}, 1));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{u"take.mp3"_s});
+    }
+
+    // The helper and its encoder killed together (as a crash, an out-of-memory
+    // kill or a logout ends them), at moments spread over a whole encode: the
+    // name holds the earlier MP3 byte for byte or the whole new one, and the
+    // next run converts and leaves nothing beside it.
+    void aKillAtAnyMomentLeavesTheEarlierOrTheWholeMp3()
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("a process group is POSIX's");
+#else
+        QTemporaryDir in, out;
+        const QString wav = in.filePath(u"take.wav"_s), mp3 = out.filePath(u"take.mp3"_s);
+        QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1, .title = QString()}));
+        const QByteArray earlier("the earlier take");
+        QStringList arguments{wav, mp3};
+        for (const auto& argument : encoderFor(wav, mp3))
+            arguments += QFile::decodeName(argument.c_str());
+        const auto startHelper = [&](QProcess& helper) {
+            helper.setChildProcessModifier([] { ::setpgid(0, 0); }); // the encoder joins its group
+            helper.start(QStringLiteral(TONQUILL_ENCODE_GUARD), arguments);
+            return helper.waitForStarted();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QProcess whole;
+            QVERIFY(startHelper(whole) && whole.waitForFinished() && whole.exitCode() == 0);
+        }
+        const qint64 encodeMs = clock.elapsed();
+        // Up to twice a whole encode, so that some kills come after the rename.
+        for (int moment = 0; moment < 16; ++moment) {
+            writeFile(mp3, earlier);
+            QProcess helper;
+            QVERIFY(startHelper(helper));
+            QThread::msleep(encodeMs * moment / 8);
+            ::kill(-pid_t(helper.processId()), SIGKILL);
+            QVERIFY(helper.waitForFinished());
+            QVERIFY2(holdsEarlierOrWhole(mp3, earlier, 1),
+                     qPrintable(u"killed at %1 ms"_s.arg(encodeMs * moment / 8)));
+            QCOMPARE(GuardEncode(ToFilesystemPath(wav), ToFilesystemPath(mp3), encoderFor(wav, mp3)).kind,
+                     EncodeVerdict::Kind::Converted);
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     QStringList{u"take.mp3"_s});
+        }
+#endif
+    }
+
+    // A drop box (a folder its users may write and enter but not list, as
+    // shared upload folders are) takes the MP3 of a user who is not root,
+    // though its entries cannot be flushed by that user.
+    void aDropBoxTakesTheMp3OfAnOrdinaryUser()
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("a drop box is a POSIX folder mode");
+#else
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("becoming another user (setpriv) needs root");
+        // Outside the test's own temporary folder, which only root may enter.
+        QTemporaryDir in(u"/tmp/tonquill-in-XXXXXX"_s), box(u"/tmp/tonquill-box-XXXXXX"_s);
+        const QString wav = in.filePath(u"take.wav"_s), mp3 = box.filePath(u"take.mp3"_s);
+        const QString guard = in.filePath(u"tonquill-encode"_s), lame = in.filePath(u"lame"_s);
+        QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1, .title = QString()}));
+        QVERIFY(QFile::copy(QStringLiteral(TONQUILL_ENCODE_GUARD), guard) &&
+                QFile::copy(QStringLiteral(TONQUILL_LAME), lame));
+        QVERIFY(::chmod(QFile::encodeName(in.path()).constData(), 0755) == 0 &&
+                ::chmod(QFile::encodeName(wav).constData(), 0644) == 0 &&
+                ::chmod(QFile::encodeName(guard).constData(), 0755) == 0 &&
+                ::chmod(QFile::encodeName(lame).constData(), 0755) == 0 &&
+                ::chmod(QFile::encodeName(box.path()).constData(), 0333) == 0);
+        QProcess helper;
+        helper.start(setpriv, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s, guard,
+                               wav, mp3, lame, u"-h"_s, wav, mp3});
+        QVERIFY(helper.waitForFinished() && helper.exitCode() == 0);
+        const QByteArray said = helper.readAllStandardOutput();
+        QVERIFY2(said.endsWith(QByteArray::fromStdString(FormatVerdictLine({}))), said.constData());
+        QVERIFY(holdsEarlierOrWhole(mp3, {}, 1));
+        QCOMPARE(QFileInfo(mp3).ownerId(), 65534u);
+        QCOMPARE(QDir(box.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
+#endif
     }
 
     // In a folder others may write to, one may put a link under the working
