@@ -5,7 +5,11 @@
 #include "sys/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <utility>
 
 #include <QList>
 #include <QString>
@@ -48,5 +52,26 @@ struct ShownWindow {
 void useOffscreenUnlessChosen();
 void printFigure(const QString& name, double value, const QString& unit);
 void printRatio(const QString& name, double measured, double baseline, double target);
+
+// Runs work while a 1 ms timer notes the longest time no event was
+// processed; returns the work's time and that longest time, in ms.
+template <typename Work> std::pair<double, double> TimeWithLongestGap(Work&& work)
+{
+    QElapsedTimer sinceEvent, timer;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
+        sinceEvent.restart();
+    });
+    ticker.start();
+    sinceEvent.start();
+    timer.start();
+    work();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
+    return {ms, longest};
+}
 
 } // namespace tonquill::bench

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,26 +56,6 @@ double findMs(const QString& root)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Runs work while a 1 ms timer notes the longest time no event was processed.
-template <typename Work> std::pair<double, double> timeWithLongestGap(Work&& work)
-{
-    QElapsedTimer sinceEvent, timer;
-    double longest = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
-        sinceEvent.restart();
-    });
-    ticker.start();
-    sinceEvent.start();
-    timer.start();
-    work();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
-    return {ms, longest};
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,7 +79,7 @@ int main(int argc, char* argv[])
         const auto scanOnce = [&] {
             window.fileList().clear();
             desktop.promptAnswer = u"wav"_s;
-            const auto [ms, gap] = timeWithLongestGap([&] { window.PushButton3_Click(); });
+            const auto [ms, gap] = TimeWithLongestGap([&] { window.PushButton3_Click(); });
             scans += ms;
             gaps += gap;
             if (window.fileList().count() != Levels * FoldersPerLevel * FilesPerFolder / 2)
@@ -114,7 +93,7 @@ int main(int argc, char* argv[])
             scanOnce();
         }
         window.fileList().clear();
-        const auto [dropMs, dropGap] = timeWithLongestGap([&] { window.ListView1_OLEDragDrop({root}); });
+        const auto [dropMs, dropGap] = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop({root}); });
         drops += dropMs;
         dropGaps += dropGap;
     }
@@ -132,7 +111,7 @@ int main(int argc, char* argv[])
     }
     window.fileList().clear();
     desktop.folderAnswer = flat;
-    const auto [flatMs, flatGap] = timeWithLongestGap([&] { window.PushButton3_Click(); });
+    const auto [flatMs, flatGap] = TimeWithLongestGap([&] { window.PushButton3_Click(); });
 
     printFigure(u"find -iname '*.wav' (median)"_s, median(finds), u"ms"_s);
     printFigure(u"Add All WAV File(s) In Folder (median)"_s, median(scans), u"ms"_s);

@@ -46,6 +46,42 @@ long long writeSome(int descriptor, const char* bytes, std::size_t count)
     return _write(descriptor, bytes, count > (1u << 30) ? (1u << 30) : static_cast<unsigned>(count));
 }
 
+// The C library's error number for a system error, as its own open() gives it.
+int errnoOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_CANNOT_MAKE:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    default:
+        return EINVAL;
+    }
+}
+
+int descriptorOf(HANDLE handle, int flags)
+{
+    if (handle == INVALID_HANDLE_VALUE)
+        return -1;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
+    if (descriptor < 0)
+        CloseHandle(handle);
+    return descriptor;
+}
+
 } // namespace
 
 FileLock::~FileLock()
@@ -54,22 +90,46 @@ FileLock::~FileLock()
         _close(m_descriptor);
 }
 
-FileLock FileLock::OnExisting(const std::filesystem::path&)
+// Shared with no one: no other handle is open on it, and none can be while
+// this one is. With the right to remove it by its handle.
+FileLock FileLock::OnExisting(const std::filesystem::path& path)
 {
-    return {};
+    return FileLock(descriptorOf(CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                             FILE_FLAG_OPEN_REPARSE_POINT, nullptr),
+                                 _O_RDONLY));
 }
 
+// Open, it keeps others from taking it alone (so no clearing run removes it),
+// while the encoder may still open it by name to write, and it can take the
+// MP3's name while this run holds it open.
 FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
 {
-    const int descriptor =
-        _wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    error = descriptor < 0 ? errno : 0;
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    error = handle == INVALID_HANDLE_VALUE ? errnoOf(GetLastError()) : 0;
+    const int descriptor = descriptorOf(handle, _O_RDWR);
+    if (descriptor < 0 && error == 0)
+        error = EMFILE;
     return FileLock(descriptor);
 }
 
 bool FileLock::IsHeldElsewhere(const std::filesystem::path&)
 {
     return false;
+}
+
+std::error_code FileLock::remove(const std::filesystem::path& path) const
+{
+    // A file held alone goes through its handle; one that this run created
+    // (shared, and so open without the right to remove) by its name, which
+    // its sharing allows; either goes once the last handle closes.
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    if (!SetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(m_descriptor)),
+                                    FileDispositionInfo, &disposition, sizeof disposition) &&
+        !DeleteFileW(path.c_str()))
+        return {int(GetLastError()), std::system_category()};
+    return {};
 }
 
 // Windows keeps no FIFOs or devices among a folder's files, and opens no link
@@ -176,6 +236,11 @@ FileLock FileLock::OnNew(const std::filesystem::path& path, int& error)
         return {};
     }
     return FileLock(descriptor);
+}
+
+std::error_code FileLock::remove(const std::filesystem::path& path) const
+{
+    return ::unlink(path.c_str()) == 0 ? std::error_code() : lastError();
 }
 
 bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)

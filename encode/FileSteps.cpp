@@ -60,6 +60,12 @@ std::error_code FileSteps::remove(const fs::path& path) const
     return error;
 }
 
+std::error_code FileSteps::remove(const FileLock& held, const fs::path& path) const
+{
+    record("remove", path);
+    return held.remove(path);
+}
+
 std::error_code FileSteps::flushFolderOf(const fs::path& file) const
 {
     const fs::path folder = FolderOf(file);

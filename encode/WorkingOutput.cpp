@@ -107,17 +107,11 @@ void WorkingOutput::RemoveLeftovers(const fs::path& mp3, const FileSteps& steps)
         const fs::path::string_type name = path.filename().native();
         if (name.compare(0, prefix.size(), prefix) != 0 || !isMark(name.substr(prefix.size())))
             continue;
-        // Held while it goes, so that no run can take it up meanwhile. Where
-        // the system has no locks, a live run's file is open and so stays.
-        FileLock held;
-        if (FileLock::HasLocks) {
-            held = FileLock::OnExisting(path);
-            if (!held.isOpen() || !held.isAt(path))
-                continue;
-        } else if (fs::symlink_status(path, error).type() != fs::file_type::regular) {
-            continue;
-        }
-        (void)steps.remove(path);
+        // Held while it goes, so that no run can take it up meanwhile; a live
+        // run's file is held by that run, and so stays.
+        const FileLock held = FileLock::OnExisting(path);
+        if (held.isOpen() && held.isAt(path))
+            (void)steps.remove(held, path);
     }
 }
 
@@ -130,9 +124,7 @@ WorkingOutput::Failure WorkingOutput::replace(const fs::path& mp3, const FileSte
         return {Step::Rename, std::make_error_code(std::errc::file_exists)};
     // A mark the user gave the earlier MP3 stays with the name.
     SetHiddenMark(m_path, HasHiddenMark(mp3));
-    // Windows renames no file that is open.
-    if (!FileLock::HasLocks)
-        m_file = {};
+    // Held open up to and through the rename, so that no clearing run takes it.
     if (const std::error_code error = steps.rename(m_path, mp3)) {
         SetHiddenMark(m_path, true);
         return {Step::Rename, error};
@@ -149,11 +141,9 @@ void WorkingOutput::discard(const FileSteps& steps)
     if (m_path.empty())
         return;
     // What another user of the folder put under the name is theirs.
-    const bool own = !m_file.isOpen() || m_file.isAt(m_path);
-    // Windows removes no file that is open.
+    if (m_file.isOpen() && m_file.isAt(m_path))
+        (void)steps.remove(m_file, m_path);
     m_file = {};
-    if (own)
-        (void)steps.remove(m_path);
     m_path.clear();
 }
 

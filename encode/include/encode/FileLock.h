@@ -7,13 +7,13 @@
 
 namespace tonquill {
 
-// A file that a running encode has open and holds an advisory lock on, so
-// that another copy of Tonquill can tell a live encode from what one that
-// was cut off left behind. Where the system has no such locks, nothing is
-// held and nothing counts as held; there an open file cannot be removed,
-// which marks it as live instead. A file it created is also read, written
-// and flushed through it, never again by its name, which others may change
-// in a folder they can write to. It also opens a file only to read it.
+// A file that a running encode has open and holds, so that another copy of
+// Tonquill can tell a live encode from what one that was cut off left
+// behind: an advisory lock on POSIX; on Windows, which has none, the open
+// file itself, since no one can open a file alone while another has it open.
+// A file it created is also read, written and flushed through it, never
+// again by its name, which others may change in a folder they can write to.
+// It also opens a file only to read it.
 class FileLock {
 public:
     FileLock() = default;
@@ -23,14 +23,9 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Locks an existing regular file; holds nothing when that fails.
+    // Locks an existing file (on Windows: opens it shared with no one);
+    // holds nothing when that fails.
     [[nodiscard]] static FileLock OnExisting(const std::filesystem::path& path);
-    // Whether the system has the locks; where not, an open file cannot be removed.
-#if defined(_WIN32)
-    static constexpr bool HasLocks = false;
-#else
-    static constexpr bool HasLocks = true;
-#endif
 
     // Creates the file, which must not exist yet, and locks it. error is the
     // system's error number when the file could not be created, EWOULDBLOCK
@@ -45,7 +40,7 @@ public:
     // writable: also to write it, or to put it on the disk, which Windows
     // allows only to a writer.
     [[nodiscard]] static FileLock OpenRegular(const std::filesystem::path& path, bool followLinks, int& error,
-                                             bool writable = false);
+                                              bool writable = false);
 
     [[nodiscard]] bool isOpen() const { return m_descriptor >= 0; }
     // Of a file it created: appends the bytes; reads from offset, returning
@@ -59,6 +54,9 @@ public:
     [[nodiscard]] std::optional<unsigned long long> size() const;
     // Puts what was written to the file on the disk, past every cache.
     [[nodiscard]] std::error_code flush() const;
+    // Removes the file it has open, which lies under path; Windows removes a
+    // file that one handle holds alone only through that handle.
+    [[nodiscard]] std::error_code remove(const std::filesystem::path& path) const;
     // True when path names this very file, not another one or a link.
     [[nodiscard]] bool isAt(const std::filesystem::path& path) const;
 

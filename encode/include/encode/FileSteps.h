@@ -34,6 +34,8 @@ public:
     [[nodiscard]] std::error_code rename(const std::filesystem::path& from,
                                          const std::filesystem::path& to) const;
     [[nodiscard]] std::error_code remove(const std::filesystem::path& path) const;
+    // Removes the file that held has open, under path.
+    [[nodiscard]] std::error_code remove(const FileLock& held, const std::filesystem::path& path) const;
     // A rename or a new file lasts only once its folder's entries are on the
     // disk; Windows' file systems keep their entries safe themselves.
     [[nodiscard]] std::error_code flushFolderOf(const std::filesystem::path& file) const;

@@ -1,0 +1,186 @@
+// The main job as a user runs it: 500 short WAVs in ten folders, added with
+// "Add All WAV File(s) In Folder" and converted with "Start Converting" in the
+// real window (its list, progress bar and hourglass, the encode helper, the
+// real lame), against the same "lame -h IN OUT" commands in a plain loop that
+// also puts each MP3 and its folder on the disk, as the batch does. With
+// --accessible, Qt's accessibility bridge is on and an AT-SPI client reads
+// every event, as a screen reader does (run under a D-Bus session and an X
+// server of their own; bench/run does so).
+#include "BenchSupport.h"
+#include "app/Form1.h"
+#include "filelist/FileListModel.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using namespace tonquill;
+using namespace tonquill::bench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Folders = 10;
+constexpr int FilesPerFolder = 50;
+constexpr int Rounds = 3;
+
+void writeWav(const QString& path, double seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const quint32 frames = quint32(44100 * seconds), dataBytes = frames * 4;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    for (quint32 i = 0; i < frames; ++i)
+        out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
+}
+
+void flushPath(const QByteArray& path, int flags)
+{
+    const int descriptor = ::open(path.constData(), flags | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0)
+        qFatal("cannot flush %s", path.constData());
+    ::close(descriptor);
+}
+
+// lame, then the MP3 and its folder on the disk: what the batch must at least do.
+double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray program = QFile::encodeName(lame), folder = QFile::encodeName(outDir);
+    for (const QString& input : inputs) {
+        const QByteArray in = QFile::encodeName(input);
+        const QByteArray out = folder + '/' + QFile::encodeName(QFileInfo(input).completeBaseName()) + ".mp3";
+        std::vector<char*> argv{const_cast<char*>(program.constData()), const_cast<char*>("-h"),
+                                const_cast<char*>(in.constData()), const_cast<char*>(out.constData()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            qFatal("cannot start lame");
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        flushPath(out, O_RDONLY);
+        flushPath(folder, O_RDONLY | O_DIRECTORY);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool accessible = argc > 1 && qstrcmp(argv[1], "--accessible") == 0;
+    if (accessible)
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    else
+        useOffscreenUnlessChosen();
+    QApplication app(argc, argv);
+    QProcess reader;
+    if (accessible) {
+        reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        reader.start(u"/usr/bin/python3"_s, {QStringLiteral(ATSPI_READER)});
+        if (!reader.waitForReadyRead(20000) || !reader.readLine().startsWith("ready"))
+            qFatal("the AT-SPI client did not start: is there a D-Bus session with at-spi2-core?");
+    }
+    const QString lame = QStandardPaths::findExecutable(u"lame"_s);
+    if (lame.isEmpty())
+        qFatal("lame is not installed");
+
+    QTemporaryDir work;
+    const QDir dir(work.path());
+    dir.mkpath(u"app"_s);
+    QFile::link(lame, dir.filePath(u"app/lame"_s));
+    QFile::link(QStringLiteral(ENCODE_GUARD), dir.filePath(u"app/tonquill-encode"_s));
+    QStringList inputs;
+    for (int folder = 0; folder < Folders; ++folder) {
+        dir.mkpath(u"in/folder %1"_s.arg(folder));
+        for (int i = 0; i < FilesPerFolder; ++i) {
+            inputs += dir.filePath(u"in/folder %1/take %2.wav"_s.arg(folder).arg(i));
+            writeWav(inputs.last(), 0.3);
+        }
+    }
+
+    QuietDesktop desktop;
+    QTemporaryDir config;
+    SettingsStore settings{config.path(), desktop};
+    Form1 window({desktop, settings, dir.filePath(u"app"_s), QString(), QUrl(), [] {}});
+    window.Form_Load();
+    window.show();
+    desktop.promptAnswer = u"wav"_s;
+    desktop.folderAnswer = dir.filePath(u"in"_s);
+    window.PushButton3_Click();
+    if (window.fileList().count() != Folders * FilesPerFolder)
+        qFatal("the folder button listed %d files", window.fileList().count());
+    QStringList listed;
+    for (int i = 1; i <= window.fileList().count(); ++i)
+        listed += window.fileList().itemText(i);
+
+    QList<double> ratios, added, gaps;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString plainOut = dir.filePath(u"plain%1"_s.arg(round));
+        const QString windowOut = dir.filePath(u"window%1"_s.arg(round));
+        dir.mkpath(plainOut);
+        dir.mkpath(windowOut);
+        double plainMs = 0, windowMs = 0;
+        const auto timeWindow = [&] {
+            window.Text1->setText(windowOut);
+            desktop.lastText.clear();
+            const auto [ms, gap] = TimeWithLongestGap([&] { window.PushButton2_Click(); });
+            if (desktop.lastText != u"Done."_s)
+                qFatal("the batch did not end with \"Done.\" alone: %s", qPrintable(desktop.lastText));
+            windowMs = ms;
+            gaps += gap;
+        };
+        if (round % 2) {
+            timeWindow();
+            plainMs = plainLoop(lame, listed, plainOut);
+        } else {
+            plainMs = plainLoop(lame, listed, plainOut);
+            timeWindow();
+        }
+        std::printf("round %d: plain loop %.0f ms, through the window %.0f ms\n", round + 1, plainMs, windowMs);
+        ratios += windowMs / plainMs;
+        added += (windowMs - plainMs) / listed.size();
+    }
+    if (accessible)
+        reader.terminate();
+    const double ratio = median(ratios), perFile = median(added);
+    const bool met = ratio <= 1.05 && perFile <= 1.0;
+    std::printf("batch through the window against a plain loop with the same flushes%s: ratio %.3f, %.2f ms "
+                "added a file (targets at most 1.05 and 1) %s\n",
+                accessible ? ", an accessibility client connected" : "", ratio, perFile, met ? "OK" : "MISSED");
+    const double gap = *std::max_element(gaps.begin(), gaps.end());
+    std::printf("longest time between two processed events in a batch%s: %.1f ms (target at most 16) %s\n",
+                accessible ? " with an accessibility client" : "", gap, gap <= 16.0 ? "OK" : "MISSED");
+    reader.waitForFinished(5000);
+    return 0;
+}
