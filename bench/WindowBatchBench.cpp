@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     for (int folder = 0; folder < Folders; ++folder) {
         dir.mkpath(u"in/folder %1"_s.arg(folder));
         for (int i = 0; i < FilesPerFolder; ++i) {
-            inputs += dir.filePath(u"in/folder %1/take %2.wav"_s.arg(folder).arg(i));
+            inputs += dir.filePath(u"in/folder %1/take %1-%2.wav"_s.arg(folder).arg(i));
             writeWav(inputs.last(), 0.3);
         }
     }

@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -43,7 +42,7 @@ int main(int argc, char* argv[])
     const bool tagged = argc > 1 && std::filesystem::path(argv[1]) == std::filesystem::path("--tag");
     const int first = tagged ? 2 : 1;
     if (argc - first < 3) {
-        std::cerr << "usage: tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]\n";
+        std::fputs("usage: tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]\n", stderr);
         return 2;
     }
     tonquill::IgnoreGroupSignals();
@@ -58,6 +57,8 @@ int main(int argc, char* argv[])
     const tonquill::EncodeVerdict verdict =
         tonquill::GuardEncode(argv[first], argv[first + 1], encoder, tag, {}, &said);
     // Tonquill may have gone meanwhile; the encode is settled whether or not this reaches it.
-    std::cout << said << tonquill::FormatVerdictLine(verdict) << std::flush;
+    said += tonquill::FormatVerdictLine(verdict);
+    std::fwrite(said.data(), 1, said.size(), stdout);
+    std::fflush(stdout);
     return 0;
 }
