@@ -2,7 +2,8 @@
 // "Add All WAV File(s) In Folder" and converted with "Start Converting" in the
 // real window (its list, progress bar and hourglass, the encode helper, the
 // real lame), against the same "lame -h IN OUT" commands in a plain loop that
-// also puts each MP3 and its folder on the disk, as the batch does. With
+// also puts each MP3 and its folder on the disk, as the batch does
+// (bench_plain_loop). With
 // --accessible, Qt's accessibility bridge is on and an AT-SPI client reads
 // every event, as a screen reader does (run under a D-Bus session and an X
 // server of their own; bench/run does so).
@@ -22,13 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 using namespace tonquill;
 using namespace tonquill::bench;
@@ -59,39 +53,14 @@ void writeWav(const QString& path, double seconds)
         out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
 }
 
-void flushPath(const QByteArray& path, int flags)
-{
-    const int descriptor = ::open(path.constData(), flags | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0)
-        qFatal("cannot flush %s", path.constData());
-    ::close(descriptor);
-}
-
-// lame, then the MP3 and its folder on the disk: what the batch must at least do.
+// The same commands in a plain loop of a small program of its own.
 double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray program = QFile::encodeName(lame), folder = QFile::encodeName(outDir);
-    for (const QString& input : inputs) {
-        const QByteArray in = QFile::encodeName(input);
-        const QByteArray out = folder + '/' + QFile::encodeName(QFileInfo(input).completeBaseName()) + ".mp3";
-        std::vector<char*> argv{const_cast<char*>(program.constData()), const_cast<char*>("-h"),
-                                const_cast<char*>(in.constData()), const_cast<char*>(out.constData()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            qFatal("cannot start lame");
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        flushPath(out, O_RDONLY);
-        flushPath(folder, O_RDONLY | O_DIRECTORY);
-    }
-    return timer.nsecsElapsed() / 1e6;
+    QProcess loop;
+    loop.start(QStringLiteral(PLAIN_LOOP), QStringList{outDir, lame} + inputs);
+    if (!loop.waitForFinished(-1) || loop.exitCode() != 0)
+        qFatal("the plain loop failed");
+    return loop.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -167,7 +136,8 @@ int main(int argc, char* argv[])
             plainMs = plainLoop(lame, listed, plainOut);
             timeWindow();
         }
-        std::printf("round %d: plain loop %.0f ms, through the window %.0f ms\n", round + 1, plainMs, windowMs);
+        std::printf("round %d: plain loop %.0f ms, through the window %.0f ms\n", round + 1, plainMs,
+                    windowMs);
         ratios += windowMs / plainMs;
         added += (windowMs - plainMs) / listed.size();
     }
@@ -177,7 +147,8 @@ int main(int argc, char* argv[])
     const bool met = ratio <= 1.05 && perFile <= 1.0;
     std::printf("batch through the window against a plain loop with the same flushes%s: ratio %.3f, %.2f ms "
                 "added a file (targets at most 1.05 and 1) %s\n",
-                accessible ? ", an accessibility client connected" : "", ratio, perFile, met ? "OK" : "MISSED");
+                accessible ? ", an accessibility client connected" : "", ratio, perFile,
+                met ? "OK" : "MISSED");
     const double gap = *std::max_element(gaps.begin(), gaps.end());
     std::printf("longest time between two processed events in a batch%s: %.1f ms (target at most 16) %s\n",
                 accessible ? " with an accessibility client" : "", gap, gap <= 16.0 ? "OK" : "MISSED");

@@ -87,6 +87,7 @@ void BatchConversion::run()
         return;
     }
 
+    m_session = std::make_unique<EncodeSession>(m_guardPath);
     int itemCount = 0;
     trap.assign(104, itemCount, [&] { return m_hooks.itemCount(); });
     BatchReport report;
@@ -141,6 +142,8 @@ void BatchConversion::run()
                           written == output ? BatchReport::Renamed::TakenInThisRun
                                             : BatchReport::Renamed::RefusedByDrive);
     }
+    // Its input closed, the helper ends: nothing is left running after the run.
+    m_session.reset();
     for (const QString& missed : listed.left())
         //: Why a listed file was not converted; follows its path and a colon in the final report.
         report.fail(missed, Words::tr("the list changed during the run, so it was not converted"));
@@ -238,7 +241,7 @@ BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& en
                                                         const QString& output, const QByteArray& tag)
 {
     GuardedRun run;
-    run.outcome = RunAndWait(GuardedCommand(m_guardPath, encoder, input, output, tag, m_style), 0);
+    run.outcome = m_session->run(GuardedCommand(m_guardPath, encoder, input, output, tag, m_style));
     // The program is being asked to end: the guard goes on and settles alone.
     if (run.outcome.end == RunOutcome::End::Abandoned) {
         m_abandoned = true;

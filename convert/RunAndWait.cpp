@@ -26,7 +26,9 @@ constexpr qsizetype OutputTailBytes = 8192;
 constexpr unsigned long CreateNoWindow = 0x08000000; // CREATE_NO_WINDOW
 #endif
 
-RunOutcome failedStart(int number, const QString& description)
+} // namespace
+
+RunOutcome FailedStart(int number, const QString& description)
 {
     RunOutcome outcome;
     outcome.result = number + StartErrorBase;
@@ -35,21 +37,17 @@ RunOutcome failedStart(int number, const QString& description)
     return outcome;
 }
 
-// Refuse before forking what cannot run, so the answer comes at once and
-// says why.
-std::optional<RunOutcome> checkStartable(const QString& program)
+std::optional<RunOutcome> CheckStartable(const QString& program)
 {
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())
         //: Why a program could not be started; %1: the program's path.
-        return failedStart(errors::FileNotFound, Words::tr("File not found: %1").arg(program));
+        return FailedStart(errors::FileNotFound, Words::tr("File not found: %1").arg(program));
     if (info.isDir() || !info.isExecutable())
         //: Why a program could not be started; %1: the program's path.
-        return failedStart(errors::PermissionDenied, Words::tr("Permission denied: %1").arg(program));
+        return FailedStart(errors::PermissionDenied, Words::tr("Permission denied: %1").arg(program));
     return std::nullopt;
 }
-
-} // namespace
 
 int SettleWindowStyle(std::optional<int> windowStyle)
 {
@@ -58,12 +56,43 @@ int SettleWindowStyle(std::optional<int> windowStyle)
     return *windowStyle;
 }
 
+void PrepareQuietProcess([[maybe_unused]] QProcess& process)
+{
+#if defined(Q_OS_WIN)
+    // A console program started from a window program gets a console window
+    // of its own unless told to run without one.
+    process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CreateNoWindow; });
+#endif
+    process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+RunOutcome EndOf(const QProcess& process, const QByteArray& printed)
+{
+    RunOutcome outcome;
+    outcome.output = QString::fromLocal8Bit(printed.right(OutputTailBytes));
+    if (process.exitStatus() == QProcess::CrashExit) {
+        outcome.end = RunOutcome::End::Crashed;
+#if defined(Q_OS_WIN)
+        // Ended by an exception: QProcess reports its status (0xC0000005, ...).
+        outcome.result = ToSignedExitCode(static_cast<quint32>(process.exitCode()));
+#else
+        // Killed by a signal: QProcess reports the signal as the exit code; the
+        // shell's 128 + signal keeps the result non-zero and recognisable.
+        outcome.result = 128 + process.exitCode();
+#endif
+    } else {
+        outcome.result = ToSignedExitCode(static_cast<quint32>(process.exitCode()));
+    }
+    return outcome;
+}
+
 RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowStyle)
 {
     // POSIX starts no console window, so the settled style has nothing to
     // hide; on Windows the helper and its encoder run with no window at all.
     [[maybe_unused]] const int style = SettleWindowStyle(windowStyle);
-    if (auto refused = checkStartable(command.program))
+    if (auto refused = CheckStartable(command.program))
         return *refused;
 
     // Heap-owned: a QProcess destructor kills its process, and an encoder must
@@ -77,13 +106,7 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     // its end, so the window is woken once per file.
     if (command.input.isEmpty())
         process->setStandardInputFile(QProcess::nullDevice());
-#if defined(Q_OS_WIN)
-    // A console program started from a window program gets a console window
-    // of its own unless told to run without one.
-    process->setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CreateNoWindow; });
-#endif
-    process->setProcessChannelMode(QProcess::MergedChannels);
+    PrepareQuietProcess(*process);
 
     QEventLoop loop;
     bool ended = false;
@@ -126,25 +149,10 @@ RunOutcome RunAndWait(const ProcessCommand& command, std::optional<int> windowSt
     }
 
     if (startFailed)
-        return failedStart(errors::PathFileAccess, process->errorString());
+        return FailedStart(errors::PathFileAccess, process->errorString());
 
-    RunOutcome outcome;
     printed += process->readAllStandardOutput();
-    outcome.output = QString::fromLocal8Bit(printed.right(OutputTailBytes));
-    if (process->exitStatus() == QProcess::CrashExit) {
-        outcome.end = RunOutcome::End::Crashed;
-#if defined(Q_OS_WIN)
-        // Ended by an exception: QProcess reports its status (0xC0000005, ...).
-        outcome.result = ToSignedExitCode(static_cast<quint32>(process->exitCode()));
-#else
-        // Killed by a signal: QProcess reports the signal as the exit code; the
-        // shell's 128 + signal keeps the result non-zero and recognisable.
-        outcome.result = 128 + process->exitCode();
-#endif
-    } else {
-        outcome.result = ToSignedExitCode(static_cast<quint32>(process->exitCode()));
-    }
-    return outcome;
+    return EndOf(*process, printed);
 }
 
 } // namespace tonquill

@@ -1,14 +1,20 @@
 // tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]
+// tonquill-encode --serve
 // Runs one encode for Tonquill and sees it to its end, also when Tonquill has
 // gone meanwhile. With --tag, standard input holds an ID3v2 tag for the new
 // MP3, which must come whole. At the end it prints the end of what the
 // encoder printed and, as the last line, the verdict; nothing before, so
-// Tonquill is woken once per file. It links no Qt and no tag library, so that
-// it starts in well under a millisecond.
+// Tonquill is woken once per file. With --serve it takes such runs one after
+// another over its standard input and answers each (see EncodeJobs.h), and
+// ends when its input does: when Tonquill is done, or gone, it finishes the
+// file at hand and starts no other. It links no Qt and no tag library, so
+// that it starts in well under a millisecond.
 #include "encode/EncodeGuard.h"
+#include "encode/EncodeJobs.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,14 +27,53 @@ namespace {
 
 std::vector<char> readStandardInput()
 {
-#if defined(_WIN32)
-    _setmode(_fileno(stdin), _O_BINARY); // the tag's bytes, not text
-#endif
     std::vector<char> bytes;
     char block[16 * 1024];
     while (const std::size_t got = std::fread(block, 1, sizeof block, stdin))
         bytes.insert(bytes.end(), block, block + got);
     return bytes;
+}
+
+// One run: its arguments after the program's name, and its standard input.
+// What it prints; nothing for arguments that name no run.
+std::optional<std::string> encodeOne(const tonquill::NativeArguments& arguments,
+                                     const std::function<std::vector<char>()>& readInput)
+{
+    const bool tagged =
+        !arguments.empty() && std::filesystem::path(arguments[0]) == std::filesystem::path("--tag");
+    const std::size_t first = tagged ? 1 : 0;
+    if (arguments.size() < first + 3)
+        return std::nullopt;
+    std::optional<std::vector<char>> tag;
+    if (tagged)
+        tag = readInput();
+    const tonquill::NativeArguments encoder(arguments.begin() + std::ptrdiff_t(first) + 2, arguments.end());
+    std::string said;
+    const tonquill::EncodeVerdict verdict =
+        tonquill::GuardEncode(arguments[first], arguments[first + 1], encoder, tag, {}, &said);
+    return said + tonquill::FormatVerdictLine(verdict);
+}
+
+void print(const std::string& text)
+{
+    // Tonquill may have gone meanwhile; the encode is settled whether or not this reaches it.
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+int serve()
+{
+    for (;;) {
+        bool malformed = false;
+        std::optional<tonquill::EncodeJob> job = tonquill::ReadEncodeJob(stdin, malformed);
+        if (!job)
+            return malformed ? 2 : 0;
+        const std::optional<std::string> said =
+            encodeOne(job->arguments, [&] { return std::move(job->input); });
+        if (!said)
+            return 2;
+        print(tonquill::FrameAnswer(*said));
+    }
 }
 
 } // namespace
@@ -39,26 +84,23 @@ int wmain(int argc, wchar_t* argv[])
 int main(int argc, char* argv[])
 #endif
 {
-    const bool tagged = argc > 1 && std::filesystem::path(argv[1]) == std::filesystem::path("--tag");
-    const int first = tagged ? 2 : 1;
-    if (argc - first < 3) {
-        std::fputs("usage: tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]\n", stderr);
-        return 2;
-    }
     tonquill::IgnoreGroupSignals();
 #if defined(_WIN32)
-    _setmode(_fileno(stdout), _O_BINARY); // the verdict line ends in LF alone, as Tonquill reads it
+    // The tag's and the jobs' bytes, not text; the verdict line ends in LF
+    // alone, as Tonquill reads it.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::optional<std::vector<char>> tag;
-    if (tagged)
-        tag = readStandardInput();
-    const tonquill::NativeArguments encoder(argv + first + 2, argv + argc);
-    std::string said;
-    const tonquill::EncodeVerdict verdict =
-        tonquill::GuardEncode(argv[first], argv[first + 1], encoder, tag, {}, &said);
-    // Tonquill may have gone meanwhile; the encode is settled whether or not this reaches it.
-    said += tonquill::FormatVerdictLine(verdict);
-    std::fwrite(said.data(), 1, said.size(), stdout);
-    std::fflush(stdout);
+    if (argc == 2 && std::filesystem::path(argv[1]) == std::filesystem::path("--serve"))
+        return serve();
+    const std::optional<std::string> said =
+        encodeOne(tonquill::NativeArguments(argv + 1, argv + argc), readStandardInput);
+    if (!said) {
+        std::fputs("usage: tonquill-encode [--tag] WAV MP3 ENCODER [ARGUMENT...]\n"
+                   "       tonquill-encode --serve\n",
+                   stderr);
+        return 2;
+    }
+    print(*said);
     return 0;
 }

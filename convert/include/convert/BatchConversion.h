@@ -1,8 +1,9 @@
 #pragma once
 
-#include "encode/EncodeVerdict.h"
+#include "convert/EncodeSession.h"
 #include "convert/OutputNames.h"
 #include "convert/RunAndWait.h"
+#include "encode/EncodeVerdict.h"
 #include "sys/Desktop.h"
 #include "sys/PathStyle.h"
 #include "sys/Trap.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace tonquill {
 
@@ -69,6 +71,8 @@ private:
     QString m_applicationDir;
     PathStyle m_style;
     QString m_guardPath;
+    // The helper that sees this run's files to their end, one after another.
+    std::unique_ptr<EncodeSession> m_session;
     bool m_abandoned = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QProcess;
+
 #include <optional>
 
 namespace tonquill {
@@ -22,6 +24,17 @@ struct RunOutcome {
     // The end of what the program printed, for a failure's reason.
     QString output;
 };
+
+// What a start that failed with this error number says.
+[[nodiscard]] RunOutcome FailedStart(int number, const QString& description);
+// Refuses before forking what cannot run, so the answer comes at once and
+// says why.
+[[nodiscard]] std::optional<RunOutcome> CheckStartable(const QString& program);
+// No console window on Windows; what the program prints on either channel
+// comes back as one.
+void PrepareQuietProcess(QProcess& process);
+// How a finished process ended, with the end of what it printed.
+[[nodiscard]] RunOutcome EndOf(const QProcess& process, const QByteArray& printed);
 
 // Absent, below 0 or above 6 gives 6 (shown minimised).
 [[nodiscard]] int SettleWindowStyle(std::optional<int> windowStyle);
