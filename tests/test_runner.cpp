@@ -1,4 +1,5 @@
 #include "convert/RunAndWait.h"
+#include "encode/EncodeJobs.h"
 #include "support/EncoderFolder.h"
 #include "support/SystemObjects.h"
 #include "support/TestMain.h"
@@ -38,6 +39,58 @@ private Q_SLOTS:
         wav = dir.filePath(u"in.wav"_s);
         // Named, so that a conversion of it hands a tag to the helper.
         QVERIFY(WriteWav(wav, {.title = u"A take"_s}));
+    }
+
+    // The run's helper takes its files as jobs over one pipe: each comes
+    // across whole, whatever bytes its names and its tag hold, and a job cut
+    // short is no job.
+    void jobsComeAcrossWhole_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("cutBy"); // bytes taken off the end
+        const QStringList plain{u"/in/a.wav"_s, u"/out/a.mp3"_s, u"/usr/bin/lame"_s, u"-h"_s};
+        QTest::newRow("plain") << plain << QByteArray() << 0;
+        QTest::newRow("line feeds and digits in names")
+            << QStringList{u"--tag"_s, u"/in/12\n3.wav"_s, u"/out/\n\n.mp3"_s, u"lame"_s}
+            << QByteArray("ID3\0\n7", 6) << 0;
+        QTest::newRow("cut short in the tag") << plain << QByteArray("ID3 tag") << 3;
+        QTest::newRow("cut short in a name") << plain << QByteArray() << 12;
+    }
+
+    void jobsComeAcrossWhole()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, cutBy);
+        NativeArguments native;
+        for (const QString& argument : arguments)
+            native.push_back(std::filesystem::path(argument.toStdU16String()).native());
+        std::string bytes =
+            FormatEncodeJob(native, std::string_view(input.constData(), std::size_t(input.size())));
+        bytes = bytes.substr(0, bytes.size() - std::size_t(cutBy)) + FormatEncodeJob(native, {});
+        std::FILE* stream = std::tmpfile();
+        QVERIFY(stream && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size());
+        std::rewind(stream);
+        bool malformed = false;
+        const std::optional<EncodeJob> job = ReadEncodeJob(stream, malformed);
+        if (cutBy == 0) {
+            QVERIFY(job && !malformed);
+            QVERIFY(job->arguments == native);
+            QCOMPARE(QByteArray(job->input.data(), qsizetype(job->input.size())), input);
+            QVERIFY(ReadEncodeJob(stream, malformed) && !malformed);  // the next one follows
+            QVERIFY(!ReadEncodeJob(stream, malformed) && !malformed); // and then the end
+        } else {
+            QVERIFY(!job || !ReadEncodeJob(stream, malformed));
+            QVERIFY(malformed);
+        }
+        std::fclose(stream);
+        // The answer comes back framed, and counts only once whole.
+        std::string received = FrameAnswer("said\nverdict 0\n");
+        std::string part = received.substr(0, received.size() - 1);
+        QVERIFY(!TakeAnswer(part));
+        QCOMPARE(TakeAnswer(received), std::optional<std::string>("said\nverdict 0\n"));
+        QVERIFY(received.empty());
     }
 
     void windowStyleIsSettled()
