@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i <= window.fileList().count(); ++i)
         listed += window.fileList().itemText(i);
 
-    QList<double> ratios, added, gaps;
+    QList<double> ratios, added;
     for (int round = 0; round < Rounds; ++round) {
         const QString plainOut = dir.filePath(u"plain%1"_s.arg(round));
         const QString windowOut = dir.filePath(u"window%1"_s.arg(round));
@@ -123,11 +123,12 @@ int main(int argc, char* argv[])
         const auto timeWindow = [&] {
             window.Text1->setText(windowOut);
             desktop.lastText.clear();
-            const auto [ms, gap] = TimeWithLongestGap([&] { window.PushButton2_Click(); });
+            QElapsedTimer timer;
+            timer.start();
+            window.PushButton2_Click();
+            windowMs = timer.nsecsElapsed() / 1e6;
             if (desktop.lastText != u"Done."_s)
                 qFatal("the batch did not end with \"Done.\" alone: %s", qPrintable(desktop.lastText));
-            windowMs = ms;
-            gaps += gap;
         };
         if (round % 2) {
             timeWindow();
@@ -141,6 +142,12 @@ int main(int argc, char* argv[])
         ratios += windowMs / plainMs;
         added += (windowMs - plainMs) / listed.size();
     }
+    // A batch of its own for the waits between events: the 1 ms timer that
+    // finds them would take its share of the processor from the timed rounds.
+    const QString gapOut = dir.filePath(u"gaps"_s);
+    dir.mkpath(gapOut);
+    window.Text1->setText(gapOut);
+    const double gap = TimeWithLongestGap([&] { window.PushButton2_Click(); }).second;
     if (accessible)
         reader.terminate();
     const double ratio = median(ratios), perFile = median(added);
@@ -149,7 +156,6 @@ int main(int argc, char* argv[])
                 "added a file (targets at most 1.05 and 1) %s\n",
                 accessible ? ", an accessibility client connected" : "", ratio, perFile,
                 met ? "OK" : "MISSED");
-    const double gap = *std::max_element(gaps.begin(), gaps.end());
     std::printf("longest time between two processed events in a batch%s: %.1f ms (target at most 16) %s\n",
                 accessible ? " with an accessibility client" : "", gap, gap <= 16.0 ? "OK" : "MISSED");
     reader.waitForFinished(5000);
