@@ -119,7 +119,7 @@ void SettleLeftover(const fs::path& wav, const fs::path& mp3)
 
 EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const NativeArguments& encoder,
                           const std::optional<std::vector<char>>& tag, const FileSteps& steps,
-                          std::string* encoderOutput)
+                          std::string* encoderOutput, LeftoverSweep* sweep)
 {
     if (tag && !IsWholeId3Tag(*tag))
         return verdictOf(Kind::TagNotReceived);
@@ -127,7 +127,10 @@ EncodeVerdict GuardEncode(const fs::path& wav, const fs::path& mp3, const Native
     if (const std::optional<fs::file_type> obstacle = earlier.obstacle())
         return verdictOf(Kind::NotAFile, static_cast<int>(*obstacle));
     earlier.settleKept(wav);
-    WorkingOutput::RemoveLeftovers(mp3, steps);
+    if (sweep)
+        sweep->sweepFolderOf(mp3, steps);
+    else
+        WorkingOutput::RemoveLeftovers(mp3, steps);
     if (earlier.isReadOnly())
         return verdictOf(Kind::ReadOnly);
 

@@ -37,7 +37,8 @@ std::vector<char> readStandardInput()
 // One run: its arguments after the program's name, and its standard input.
 // What it prints; nothing for arguments that name no run.
 std::optional<std::string> encodeOne(const tonquill::NativeArguments& arguments,
-                                     const std::function<std::vector<char>()>& readInput)
+                                     const std::function<std::vector<char>()>& readInput,
+                                     tonquill::LeftoverSweep* sweep = nullptr)
 {
     const bool tagged =
         !arguments.empty() && std::filesystem::path(arguments[0]) == std::filesystem::path("--tag");
@@ -50,7 +51,7 @@ std::optional<std::string> encodeOne(const tonquill::NativeArguments& arguments,
     const tonquill::NativeArguments encoder(arguments.begin() + std::ptrdiff_t(first) + 2, arguments.end());
     std::string said;
     const tonquill::EncodeVerdict verdict =
-        tonquill::GuardEncode(arguments[first], arguments[first + 1], encoder, tag, {}, &said);
+        tonquill::GuardEncode(arguments[first], arguments[first + 1], encoder, tag, {}, &said, sweep);
     return said + tonquill::FormatVerdictLine(verdict);
 }
 
@@ -63,13 +64,14 @@ void print(const std::string& text)
 
 int serve()
 {
+    tonquill::LeftoverSweep sweep;
     for (;;) {
         bool malformed = false;
         std::optional<tonquill::EncodeJob> job = tonquill::ReadEncodeJob(stdin, malformed);
         if (!job)
             return malformed ? 2 : 0;
-        const std::optional<std::string> said =
-            encodeOne(job->arguments, [&] { return std::move(job->input); });
+        const std::optional<std::string> said = encodeOne(
+            job->arguments, [&] { return std::move(job->input); }, &sweep);
         if (!said)
             return 2;
         print(tonquill::FrameAnswer(*said));

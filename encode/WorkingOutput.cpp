@@ -96,16 +96,22 @@ WorkingOutput WorkingOutput::Create(const fs::path& mp3, const FileSteps& steps,
     return {};
 }
 
-void WorkingOutput::RemoveLeftovers(const fs::path& mp3, const FileSteps& steps)
+void WorkingOutput::RemoveLeftovers(const fs::path& mp3, const FileSteps& steps, bool wholeFolder)
 {
     const fs::path::string_type prefix = NamePrefixFor(mp3);
+    const fs::path::string_type word = fs::path(".tonquill-new-").native();
     std::error_code error;
     // A folder that cannot be listed (a drop box) keeps what it holds.
     fs::directory_iterator entries(FolderOf(mp3), error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::path& path = entries->path();
         const fs::path::string_type name = path.filename().native();
-        if (name.compare(0, prefix.size(), prefix) != 0 || !isMark(name.substr(prefix.size())))
+        const bool named =
+            wholeFolder
+                ? name.size() > word.size() + MarkDigits && name.front() == '.' &&
+                      name.compare(name.size() - MarkDigits - word.size(), word.size(), word) == 0
+                : name.size() == prefix.size() + MarkDigits && name.compare(0, prefix.size(), prefix) == 0;
+        if (!named || !isMark(name.substr(name.size() - std::min(name.size(), MarkDigits))))
             continue;
         // Held while it goes, so that no run can take it up meanwhile; a live
         // run's file is held by that run, and so stays.
@@ -113,6 +119,12 @@ void WorkingOutput::RemoveLeftovers(const fs::path& mp3, const FileSteps& steps)
         if (held.isOpen() && held.isAt(path))
             (void)steps.remove(held, path);
     }
+}
+
+void LeftoverSweep::sweepFolderOf(const fs::path& mp3, const FileSteps& steps)
+{
+    if (m_swept.insert(FolderOf(mp3)).second)
+        WorkingOutput::RemoveLeftovers(mp3, steps, true);
 }
 
 WorkingOutput::Failure WorkingOutput::replace(const fs::path& mp3, const FileSteps& steps)

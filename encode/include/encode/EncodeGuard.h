@@ -4,6 +4,7 @@
 #include "encode/FileLock.h"
 #include "encode/FileSteps.h"
 #include "encode/SpawnAndWait.h"
+#include "encode/WorkingOutput.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,11 +23,13 @@ namespace tonquill {
 // names) is put in front; and the new MP3, on the disk, takes the name in one
 // rename. The earlier MP3 is never moved or written: a failed run only
 // removes its working file. encoderOutput, when given, gets the end of what
-// the encoder printed.
+// the encoder printed. sweep, when given, is the run's: each folder's
+// leftovers are removed once, for every name, instead of for each file's.
 [[nodiscard]] EncodeVerdict GuardEncode(const std::filesystem::path& wav, const std::filesystem::path& mp3,
                                         const NativeArguments& encoder,
                                         const std::optional<std::vector<char>>& tag = std::nullopt,
-                                        const FileSteps& steps = {}, std::string* encoderOutput = nullptr);
+                                        const FileSteps& steps = {}, std::string* encoderOutput = nullptr,
+                                        LeftoverSweep* sweep = nullptr);
 
 // Settles what encodes that were cut off before their end left beside the
 // output name: working files no live run holds go, and an earlier MP3 that

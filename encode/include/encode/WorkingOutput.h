@@ -4,6 +4,7 @@
 #include "encode/FileSteps.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace tonquill {
@@ -22,9 +23,11 @@ public:
     // when the folder took no file of that name, else 0.
     [[nodiscard]] static WorkingOutput Create(const std::filesystem::path& mp3, const FileSteps& steps,
                                               int& error);
-    // Removes the working files of mp3's name that runs which were cut off
-    // left (a crash, a kill, a power cut): only those no live run holds.
-    static void RemoveLeftovers(const std::filesystem::path& mp3, const FileSteps& steps);
+    // Removes the working files that runs which were cut off left (a crash,
+    // a kill, a power cut): only those no live run holds. Those of mp3's
+    // name, or with wholeFolder those of every name in its folder.
+    static void RemoveLeftovers(const std::filesystem::path& mp3, const FileSteps& steps,
+                                bool wholeFolder = false);
     // What every working file of mp3's name begins with.
     [[nodiscard]] static std::filesystem::path::string_type NamePrefixFor(const std::filesystem::path& mp3);
 
@@ -48,6 +51,18 @@ public:
 private:
     std::filesystem::path m_path;
     FileLock m_file;
+};
+
+// The folders whose leftovers a helper that serves a whole run has removed:
+// each folder is listed once a run, not once a file, so that a folder of
+// thousands of MP3s costs no more a file than an empty one.
+class LeftoverSweep {
+public:
+    // Removes the folder's leftovers unless this run did so already.
+    void sweepFolderOf(const std::filesystem::path& mp3, const FileSteps& steps);
+
+private:
+    std::set<std::filesystem::path> m_swept;
 };
 
 } // namespace tonquill
