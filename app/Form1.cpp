@@ -230,7 +230,9 @@ Trap::Report Form1::errorReport()
 
 void Form1::PushButton1_Click()
 {
-    AddFilesFromOpenDialog(CommonDialog1, m_services.desktop, m_fileList, errorReport());
+    EventPump pump;
+    AddFilesFromOpenDialog(CommonDialog1, m_services.desktop, m_fileList, errorReport(), NativePathStyle,
+                           [&pump] { pump.maybeYield(); });
 }
 
 void Form1::PushButton2_Click()

@@ -42,6 +42,10 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     const double listMs = timer.nsecsElapsed() / 1e6;
 
+    // The same items dropped on the list as files: the window answers meanwhile.
+    window.fileList().clear();
+    const double dropGap = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop(texts); }).second;
+
     printFigure(QStringLiteral("QStringList append of 100,000 texts"), baselineMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("AddFileToList of 100,000 items, list shown"), listMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("ratio of the list to QStringList"), listMs / baselineMs, QString());
@@ -49,6 +53,9 @@ int main(int argc, char* argv[])
                 QStringLiteral("MiB"));
     printFigure(QStringLiteral("of which the window before the items"), memoryBefore / 1024.0,
                 QStringLiteral("MiB"));
+    printf(
+        "longest time between two processed events in adding 100,000 items: %.1f ms (target at most 16) %s\n",
+        dropGap, dropGap <= 16.0 ? "OK" : "MISSED");
     const bool ok = listMs <= 1000.0 && peakMemoryKiB() <= 150 * 1024;
     printf("list ready within 1 s and 150 MB: %s\n", ok ? "OK" : "MISSED");
     return 0;

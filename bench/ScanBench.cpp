@@ -113,21 +113,21 @@ int main(int argc, char* argv[])
     desktop.folderAnswer = flat;
     const auto [flatMs, flatGap] = TimeWithLongestGap([&] { window.PushButton3_Click(); });
 
+    const auto gapLine = [](const char* what, double ms) {
+        std::printf("longest time between two processed events in %s: %.1f ms (target at most 16) %s\n", what,
+                    ms, ms <= 16.0 ? "OK" : "MISSED");
+    };
     printFigure(u"find -iname '*.wav' (median)"_s, median(finds), u"ms"_s);
     printFigure(u"Add All WAV File(s) In Folder (median)"_s, median(scans), u"ms"_s);
-    printRatio(u"scan against find"_s, median(scans), median(finds), 3.0);
-    printFigure(u"longest time between two processed events in a scan (worst round)"_s,
-                *std::max_element(gaps.begin(), gaps.end()), u"ms"_s);
+    printRatio(u"scan against find"_s, median(scans), median(finds), 1.2);
     printFigure(u"drop of the same tree, all 50,000 files (median)"_s, median(drops), u"ms"_s);
-    printFigure(u"longest time between two processed events in a drop (worst round)"_s,
-                *std::max_element(dropGaps.begin(), dropGaps.end()), u"ms"_s);
+    printRatio(u"drop against find"_s, median(drops), median(finds), 1.3);
+    gapLine("a scan (worst round)", *std::max_element(gaps.begin(), gaps.end()));
+    gapLine("a drop (worst round)", *std::max_element(dropGaps.begin(), dropGaps.end()));
+    gapLine("one folder of 50,000 files", flatGap);
+    printFigure(u"scan of one folder of 50,000 files"_s, flatMs, u"ms"_s);
     printFigure(u"items listed by the drop"_s, listed, QString());
     printFigure(u"peak memory of the window before any scan"_s, windowOnly / 1024.0, u"MiB"_s);
     printFigure(u"peak memory with all items listed"_s, peakMemoryKiB() / 1024.0, u"MiB"_s);
-    printFigure(u"scan of one folder of 50,000 files"_s, flatMs, u"ms"_s);
-    printFigure(u"longest time between two processed events in it"_s, flatGap, u"ms"_s);
-    const double worstGap = std::max({*std::max_element(gaps.begin(), gaps.end()),
-                                      *std::max_element(dropGaps.begin(), dropGaps.end()), flatGap});
-    std::printf("window reacts at least every 30 ms: %s\n", worstGap <= 30.0 ? "OK" : "MISSED");
     return 0;
 }

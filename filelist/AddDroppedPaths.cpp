@@ -36,6 +36,8 @@ ScanProblems AddDroppedPaths(const QStringList& paths, FileListModel& list,
     const QChar separator = Separator(style);
     ScanProblems problems;
     for (const QString& path : paths) {
+        if (yield)
+            yield();
         if (!IsDroppedFolder(path)) {
             list.AddFileToList(path);
             continue;

@@ -17,7 +17,7 @@ struct Words {
 } // namespace
 
 void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListModel& list,
-                            const Trap::Report& report, PathStyle style)
+                            const Trap::Report& report, PathStyle style, const std::function<void()>& yield)
 {
     Trap trap(report, u"KORVA11/7/2013.Form1.PushButton1_Click"_s);
     trap.step(104, [&] { dialog.FileName = QString(); });
@@ -46,6 +46,8 @@ void AddFilesFromOpenDialog(CommonDialog& dialog, Desktop& desktop, FileListMode
         trap.assign(136, path, [&] { return parts.at(0) + Separator(style) + parts.at(i); });
         trap.assign(138, path, [&] { return RepairDriveRoot(path, style); });
         trap.step(140, [&] { list.AddFileToList(path); });
+        if (yield)
+            yield();
     }
 }
 

@@ -9,9 +9,9 @@ namespace tonquill {
 // small part of the work however many small steps there are.
 class EventPump {
 public:
-    // 20 ms and the longest step between two calls keep the window
-    // reacting within 30 ms.
-    explicit EventPump(int intervalMs = 20);
+    // 8 ms and the longest step between two calls keep the window reacting
+    // within a frame (16 ms).
+    explicit EventPump(int intervalMs = 8);
 
     // Processes pending events when the interval has passed since the last time.
     void maybeYield();
