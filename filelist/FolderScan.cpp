@@ -59,15 +59,17 @@ void FolderScan::CollectSubfolders(QStringList& folders, bool recurse)
     while (!level.isEmpty()) {
         QStringList next;
         for (const QString& folder : level) {
-            const DirectoryListing listing = ListDirectory(
-                withoutSeparator(folder), u"*"_s, EntryKind::Folders, HiddenEntries::Exclude, m_yield);
+            const QString listed = withoutSeparator(folder);
+            const DirectoryListing listing =
+                FilterFolder(m_read[listed] = ReadFolder(listed, m_yield), u"*"_s, EntryKind::Folders,
+                             HiddenEntries::Exclude, m_yield);
             yield();
             if (!listing.error.isEmpty()) {
-                m_problems.addUnreadable(withoutSeparator(folder), listing.error);
+                m_problems.addUnreadable(listed, listing.error);
                 continue;
             }
             if (listing.undecodable > 0)
-                m_problems.addUndecodable(withoutSeparator(folder), listing.undecodable);
+                m_problems.addUndecodable(listed, listing.undecodable);
             for (const QString& name : listing.names) {
                 // Windows turns letters it cannot show into "?"; such a name
                 // cannot be opened. On POSIX "?" is an ordinary letter.
@@ -89,8 +91,9 @@ QStringList FolderScan::ListFiles(QString folder, const QString& pattern)
     if (!folder.endsWith(Separator(m_style)))
         folder += Separator(m_style);
     const QString listed = withoutSeparator(folder);
+    const FolderEntries read = m_read.contains(listed) ? m_read.take(listed) : ReadFolder(listed, m_yield);
     const DirectoryListing listing =
-        ListDirectory(listed, pattern, EntryKind::Files, HiddenEntries::Include, m_yield);
+        FilterFolder(read, pattern, EntryKind::Files, HiddenEntries::Include, m_yield);
     if (!listing.error.isEmpty()) {
         m_problems.addUnreadable(listed, listing.error);
         //: An error report's description. %1: the folder's path; %2: the system's reason.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -128,9 +129,9 @@ std::error_code listingError(const fs::path& folder, DWORD code)
     return {int(code), std::system_category()};
 }
 
-// Calls visit(name, hidden, isKind) for each entry of the folder; hidden is
-// Windows' hidden or system mark, and isKind(kind) tells whether the entry is
-// of that kind, links followed. FindFirstFileEx names each entry's
+// Calls visit(name, hidden, kindOf) for each entry of the folder; hidden is
+// Windows' hidden or system mark, and kindOf() tells the entry's kind, links
+// followed (nothing for neither). FindFirstFileEx names each entry's
 // attributes, so only links cost a look of their own.
 template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
 {
@@ -149,16 +150,16 @@ template <typename Visit> std::error_code visitEntries(const QString& folder, Vi
             continue;
         const DWORD attributes = found.dwFileAttributes;
         const bool hidden = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-        visit(name, hidden, [&](EntryKind kind) {
+        visit(name, hidden, [&]() -> std::optional<EntryKind> {
             bool folderEntry = attributes & FILE_ATTRIBUTE_DIRECTORY;
             if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
                 std::error_code typeError;
                 const fs::file_status target = fs::status(base / name, typeError);
                 if (!fs::is_directory(target) && !fs::is_regular_file(target))
-                    return false;
+                    return std::nullopt;
                 folderEntry = fs::is_directory(target);
             }
-            return kind == (folderEntry ? EntryKind::Folders : EntryKind::Files);
+            return folderEntry ? EntryKind::Folders : EntryKind::Files;
         });
     } while (FindNextFileW(search, &found));
     const DWORD code = GetLastError();
@@ -170,23 +171,28 @@ template <typename Visit> std::error_code visitEntries(const QString& folder, Vi
 
 #else
 
-// What an entry is, links followed. readdir names the type itself on most
-// file systems, so only links and entries of an unknown type cost a stat.
-bool isKind(int folderFd, const dirent& entry, EntryKind kind)
+// What an entry is, links followed; nothing for neither a file nor a folder.
+// readdir names the type itself on most file systems, so only links and
+// entries of an unknown type cost a stat.
+std::optional<EntryKind> kindOf(int folderFd, const dirent& entry)
 {
     unsigned char type = entry.d_type;
     if (type == DT_LNK || type == DT_UNKNOWN) {
         struct stat info {};
         if (::fstatat(folderFd, entry.d_name, &info, 0) != 0)
-            return false;
+            return std::nullopt;
         type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
     }
-    return type == (kind == EntryKind::Folders ? DT_DIR : DT_REG);
+    if (type == DT_DIR)
+        return EntryKind::Folders;
+    if (type == DT_REG)
+        return EntryKind::Files;
+    return std::nullopt;
 }
 
-// Calls visit(name, hidden, isKind) for each entry of the folder; hidden is a
-// leading dot, and isKind(kind) tells whether the entry is of that kind, links
-// followed. Read with readdir, not
+// Calls visit(name, hidden, kindOf) for each entry of the folder; hidden is a
+// leading dot, and kindOf() tells the entry's kind, links followed (nothing
+// for neither). Read with readdir, not
 // std::filesystem: its iterator builds a whole path object per entry, which
 // was half of what listing a large tree cost.
 template <typename Visit> std::error_code visitEntries(const QString& folder, Visit&& visit)
@@ -206,7 +212,7 @@ template <typename Visit> std::error_code visitEntries(const QString& folder, Vi
         const NativeName name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        visit(name, name.front() == '.', [&](EntryKind kind) { return isKind(::dirfd(dir), *entry, kind); });
+        visit(name, name.front() == '.', [&] { return kindOf(::dirfd(dir), *entry); });
     }
     ::closedir(dir);
     return error;
@@ -278,37 +284,58 @@ void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
     }
     QStringList sorted;
     sorted.reserve(names.size());
-    for (const auto& key : keys)
+    for (const auto& key : keys) {
         sorted += names.at(key.second);
+        if (yield && sorted.size() % NamesPerYield == 0)
+            yield();
+    }
     names = std::move(sorted);
+}
+
+FolderEntries ReadFolder(const QString& folder, const std::function<void()>& yield)
+{
+    FolderEntries read;
+    qsizetype seen = 0;
+    const std::error_code error = visitEntries(folder, [&](NativeName raw, bool hidden, const auto& kindOf) {
+        if (yield && ++seen % NamesPerYield == 0)
+            yield();
+        const std::optional<EntryKind> kind = kindOf();
+        if (!kind)
+            return;
+        DecodedName name = decodeName(raw);
+        read.entries.append({std::move(name.text), *kind, hidden, name.faithful});
+    });
+    if (error)
+        read.error = QString::fromStdString(error.message());
+    return read;
+}
+
+DirectoryListing FilterFolder(const FolderEntries& read, const QString& pattern, EntryKind kind,
+                              HiddenEntries hidden, const std::function<void()>& yield)
+{
+    DirectoryListing listing;
+    listing.error = read.error;
+    const Wildcard wildcard(pattern);
+    qsizetype seen = 0;
+    for (const FolderEntries::Entry& entry : read.entries) {
+        if (yield && ++seen % NamesPerYield == 0)
+            yield();
+        if (entry.kind != kind || (hidden == HiddenEntries::Exclude && entry.hidden) ||
+            !wildcard.matches(entry.name))
+            continue;
+        if (entry.faithful)
+            listing.names += entry.name;
+        else
+            ++listing.undecodable;
+    }
+    SortLikeFileManager(listing.names, yield);
+    return listing;
 }
 
 DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
                                HiddenEntries hidden, const std::function<void()>& yield)
 {
-    DirectoryListing listing;
-    const Wildcard wildcard(pattern);
-
-    qsizetype seen = 0;
-    const std::error_code error =
-        visitEntries(folder, [&](NativeName raw, bool isHidden, const auto& isOfKind) {
-            if (yield && ++seen % NamesPerYield == 0)
-                yield();
-            if (hidden == HiddenEntries::Exclude && isHidden)
-                return;
-            const DecodedName name = decodeName(raw);
-            if (!wildcard.matches(name.text) || !isOfKind(kind))
-                return;
-            if (!name.faithful) {
-                ++listing.undecodable;
-                return;
-            }
-            listing.names += name.text;
-        });
-    if (error)
-        listing.error = QString::fromStdString(error.message());
-    SortLikeFileManager(listing.names, yield);
-    return listing;
+    return FilterFolder(ReadFolder(folder, yield), pattern, kind, hidden, yield);
 }
 
 FolderIdentity IdentifyFolder(const QString& folder)

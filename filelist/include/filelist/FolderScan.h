@@ -4,6 +4,7 @@
 #include "sys/DirectoryListing.h"
 #include "sys/PathStyle.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -28,7 +29,8 @@ public:
 
     // The names of the regular files in folder (with or without a trailing
     // separator) that match pattern, hidden ones included. Throws a Failure
-    // naming the folder when it cannot be read.
+    // naming the folder when it cannot be read. A folder that this scan's
+    // CollectSubfolders read is not read again.
     [[nodiscard]] QStringList ListFiles(QString folder, const QString& pattern);
 
     void yield() const;
@@ -40,6 +42,9 @@ private:
     std::function<void()> m_yield;
     PathStyle m_style;
     QSet<QPair<quint64, quint64>> m_entered;
+    // The folders CollectSubfolders read, kept for ListFiles, which so takes
+    // each folder's files from the same reading instead of reading it again.
+    QHash<QString, FolderEntries> m_read;
     ScanProblems& m_problems;
 };
 

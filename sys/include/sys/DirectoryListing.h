@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,24 @@ struct DirectoryListing {
 // thousand names does not stop the window.
 [[nodiscard]] DirectoryListing ListDirectory(const QString& folder, const QString& pattern, EntryKind kind,
                                              HiddenEntries hidden, const std::function<void()>& yield = {});
+
+// Every file and folder of one folder, read in one pass, in the folder's own
+// order: a scan that needs a folder's sub-folders and then its files reads
+// it once. What is neither (a FIFO, a device, a broken link) is left out.
+struct FolderEntries {
+    struct Entry {
+        QString name;
+        EntryKind kind;
+        bool hidden;
+        bool faithful; // false: not UTF-8 (POSIX), and so never listed
+    };
+    QList<Entry> entries;
+    QString error;
+};
+[[nodiscard]] FolderEntries ReadFolder(const QString& folder, const std::function<void()>& yield = {});
+// What ListDirectory gives, from a folder read already.
+[[nodiscard]] DirectoryListing FilterFolder(const FolderEntries& read, const QString& pattern, EntryKind kind,
+                                            HiddenEntries hidden, const std::function<void()>& yield = {});
 
 // Sorts as a file manager does: letter case ignored, numbers by value.
 void SortLikeFileManager(QStringList& names, const std::function<void()>& yield = {});
