@@ -28,19 +28,6 @@ namespace {
 
 constexpr int Files = 3000;
 
-// What the process holds in memory now, in KiB.
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
 // A twentieth of a second of 8-bit mono sound.
 void writeShortWav(const QString& path)
 {
@@ -109,7 +96,7 @@ int main(int argc, char* argv[])
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const int tenth = window.ProgressBar1->value() / 10;
         if (tenth > 0 && tenth <= 10 && atTenth[tenth] == 0)
-            atTenth[tenth] = residentKiB();
+            atTenth[tenth] = ResidentKiB();
     });
     watch.start(1);
     window.PushButton2_Click();

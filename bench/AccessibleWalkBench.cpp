@@ -25,19 +25,6 @@ namespace {
 constexpr int Files = 3000;
 constexpr int Walks = 100;
 
-// What the process holds in memory now, in KiB.
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -66,9 +53,9 @@ int main(int argc, char* argv[])
             const int walk = words.value(1).toInt();
             objects = words.value(2).toInt();
             if (walk == 1)
-                afterFirst = residentKiB();
+                afterFirst = ResidentKiB();
             if (walk == Walks)
-                afterLast = residentKiB();
+                afterLast = ResidentKiB();
         }
     });
     QObject::connect(&walker, &QProcess::finished, &loop, &QEventLoop::quit);

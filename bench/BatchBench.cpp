@@ -7,7 +7,6 @@
 #include "convert/BatchConversion.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,55 +43,6 @@ double cpuMs()
     return total;
 }
 constexpr int Rounds = 11;
-
-// An INFO chunk as ffmpeg writes one for a tagged recording.
-QByteArray infoChunk(int take)
-{
-    QByteArray fields;
-    const std::pair<const char*, QByteArray> named[] = {{"INAM", "Take " + QByteArray::number(take)},
-                                                        {"IART", "The Bench Players"},
-                                                        {"IPRD", "Measured"},
-                                                        {"ICRD", "2026-12-08"},
-                                                        {"IGNR", "Folk"},
-                                                        {"ICMT", "Recorded for the benchmark"}};
-    for (const auto& [id, text] : named) {
-        QByteArray value = text + '\0';
-        if (value.size() % 2)
-            value += '\0';
-        QDataStream field(&fields, QIODevice::Append);
-        field.setByteOrder(QDataStream::LittleEndian);
-        field.writeRawData(id, 4);
-        field << quint32(value.size());
-        field.writeRawData(value.constData(), int(value.size()));
-    }
-    return "INFO" + fields;
-}
-
-void writeWav(const QString& path, double seconds, int tagOfTake = -1)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    const quint32 frames = quint32(44100 * seconds), dataBytes = frames * 4;
-    const QByteArray info = tagOfTake >= 0 ? infoChunk(tagOfTake) : QByteArray();
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes + (info.isEmpty() ? 0 : 8 + info.size()));
-    out.writeRawData("WAVE", 4);
-    if (!info.isEmpty()) {
-        out.writeRawData("LIST", 4);
-        out << quint32(info.size());
-        out.writeRawData(info.constData(), int(info.size()));
-    }
-    out.writeRawData("fmt ", 4);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (quint32 i = 0; i < frames; ++i)
-        out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
-}
 
 double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
 {
@@ -156,7 +106,7 @@ int main(int argc, char* argv[])
     QStringList inputs;
     for (int i = 0; i < Files; ++i) {
         inputs += work.filePath(QStringLiteral("in/take %1.wav").arg(i));
-        writeWav(inputs.last(), 0.5);
+        WriteBenchWav(inputs.last(), 0.5);
     }
     // Rounds are paired and alternate which side goes first, so a machine
     // that speeds up or slows down during the run affects both sides alike.
@@ -218,7 +168,7 @@ int main(int argc, char* argv[])
     QStringList tagged;
     for (int i = 0; i < Files; ++i) {
         tagged += work.filePath(QStringLiteral("in/tagged %1.wav").arg(i));
-        writeWav(tagged.last(), 0.5, i);
+        WriteBenchWav(tagged.last(), 0.5, i);
     }
     QList<double> tagAdded;
     for (int round = 0; round < Rounds; ++round) {

@@ -1,11 +1,74 @@
 #include "BenchSupport.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
 #include <sys/resource.h>
 
 namespace tonquill::bench {
+
+// An INFO chunk as ffmpeg writes one for a tagged recording.
+static QByteArray infoChunk(int take)
+{
+    QByteArray fields;
+    const std::pair<const char*, QByteArray> named[] = {{"INAM", "Take " + QByteArray::number(take)},
+                                                        {"IART", "The Bench Players"},
+                                                        {"IPRD", "Measured"},
+                                                        {"ICRD", "2026-12-08"},
+                                                        {"IGNR", "Folk"},
+                                                        {"ICMT", "Recorded for the benchmark"}};
+    for (const auto& [id, text] : named) {
+        QByteArray value = text + '\0';
+        if (value.size() % 2)
+            value += '\0';
+        QDataStream field(&fields, QIODevice::Append);
+        field.setByteOrder(QDataStream::LittleEndian);
+        field.writeRawData(id, 4);
+        field << quint32(value.size());
+        field.writeRawData(value.constData(), int(value.size()));
+    }
+    return "INFO" + fields;
+}
+
+void WriteBenchWav(const QString& path, double seconds, int tagOfTake)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const quint32 frames = quint32(44100 * seconds), dataBytes = frames * 4;
+    const QByteArray info = tagOfTake >= 0 ? infoChunk(tagOfTake) : QByteArray();
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataBytes + (info.isEmpty() ? 0 : 8 + info.size()));
+    out.writeRawData("WAVE", 4);
+    if (!info.isEmpty()) {
+        out.writeRawData("LIST", 4);
+        out << quint32(info.size());
+        out.writeRawData(info.constData(), int(info.size()));
+    }
+    out.writeRawData("fmt ", 4);
+    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataBytes;
+    for (quint32 i = 0; i < frames; ++i)
+        out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
+}
+
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
 
 ShownWindow::ShownWindow()
 {

@@ -49,6 +49,11 @@ struct ShownWindow {
 
 [[nodiscard]] double median(QList<double> values);
 [[nodiscard]] long peakMemoryKiB();
+// What the process holds in memory now, in KiB.
+[[nodiscard]] long ResidentKiB();
+// Stereo 16-bit 44.1 kHz sound of the given length; with tagOfTake, an INFO
+// chunk as ffmpeg writes one for a tagged recording ("Take N", ...).
+void WriteBenchWav(const QString& path, double seconds, int tagOfTake = -1);
 void useOffscreenUnlessChosen();
 void printFigure(const QString& name, double value, const QString& unit);
 void printRatio(const QString& name, double measured, double baseline, double target);

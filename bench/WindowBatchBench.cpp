@@ -12,7 +12,6 @@
 #include "filelist/FileListModel.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,25 +32,6 @@ namespace {
 constexpr int Folders = 10;
 constexpr int FilesPerFolder = 50;
 constexpr int Rounds = 3;
-
-void writeWav(const QString& path, double seconds)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    const quint32 frames = quint32(44100 * seconds), dataBytes = frames * 4;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (quint32 i = 0; i < frames; ++i)
-        out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
-}
 
 // The same commands in a plain loop of a small program of its own.
 double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
@@ -94,7 +74,7 @@ int main(int argc, char* argv[])
         dir.mkpath(u"in/folder %1"_s.arg(folder));
         for (int i = 0; i < FilesPerFolder; ++i) {
             inputs += dir.filePath(u"in/folder %1/take %1-%2.wav"_s.arg(folder).arg(i));
-            writeWav(inputs.last(), 0.3);
+            WriteBenchWav(inputs.last(), 0.3);
         }
     }
 
