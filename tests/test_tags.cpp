@@ -396,8 +396,9 @@ private Q_SLOTS:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"take.mp3"_s});
     }
 
-    // Runs on one name at once (the design lets several copies run), one of
-    // them held at one of its file steps while the others run to their end:
+    // Runs on one name at once (two copies of Tonquill converting the same
+    // files), one of them held at one of its file steps while the others run
+    // to their end:
     // the name always holds the earlier MP3 or a whole new one, every run
     // converts, and nothing is left beside the name.
     void runsOnOneNameAtOnceLeaveAWholeMp3_data()
@@ -497,11 +498,9 @@ private Q_SLOTS:
         QVERIFY(WriteWav(wav, {.channels = 2, .seconds = 1, .title = QString()}));
         QVERIFY(QFile::copy(QStringLiteral(TONQUILL_ENCODE_GUARD), guard) &&
                 QFile::copy(QStringLiteral(TONQUILL_LAME), lame));
-        QVERIFY(::chmod(QFile::encodeName(in.path()).constData(), 0755) == 0 &&
-                ::chmod(QFile::encodeName(wav).constData(), 0644) == 0 &&
-                ::chmod(QFile::encodeName(guard).constData(), 0755) == 0 &&
-                ::chmod(QFile::encodeName(lame).constData(), 0755) == 0 &&
-                ::chmod(QFile::encodeName(box.path()).constData(), 0333) == 0);
+        for (const auto& [path, mode] :
+             {std::pair{in.path(), 0755}, {wav, 0644}, {guard, 0755}, {lame, 0755}, {box.path(), 0333}})
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
         QProcess helper;
         helper.start(setpriv, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s, guard,
                                wav, mp3, lame, u"-h"_s, wav, mp3});
