@@ -1,8 +1,11 @@
 #include "app/FileListView.h"
 
+#include "app/FileListAccessible.h"
+
 #include "filelist/AddDroppedPaths.h"
 #include "filelist/FileListModel.h"
 
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -33,6 +36,14 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     : QTreeView(parent)
     , m_model(model)
 {
+    // Qt 6.4's own interface for a tree makes a new cell object each time a
+    // client asks for one and keeps them all, so a screen reader's review
+    // mode or an inspector walking the list grows the program without end.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&FileListAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setModel(&m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
