@@ -108,6 +108,33 @@ bool holdsEarlierOrWhole(const QString& mp3, const QByteArray& earlier, double s
     return read && qAbs(*read - seconds) < 0.1;
 }
 
+#if !defined(Q_OS_WIN)
+// Waits until no process of the group is still running: a member killed
+// with the rest may die a little later than the one the test waited for,
+// and until it has, it still holds what it had open. Zombies hold nothing.
+bool waitUntilGroupHasGone(qint64 group)
+{
+    const auto running = [group] {
+        for (const QString& pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+            const QByteArray stat = readAll(u"/proc/%1/stat"_s.arg(pid));
+            // After the name in parentheses: state, parent, group.
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (running()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+#endif
+
 // A run held at one of its file steps until released; released and joined
 // whatever the test's end.
 class HeldRun {
@@ -468,8 +495,9 @@ private Q_SLOTS:
             QProcess helper;
             QVERIFY(startHelper(helper));
             QThread::msleep(encodeMs * moment / 8);
-            ::kill(-pid_t(helper.processId()), SIGKILL);
-            QVERIFY(helper.waitForFinished());
+            const qint64 group = helper.processId();
+            ::kill(-pid_t(group), SIGKILL);
+            QVERIFY(helper.waitForFinished() && waitUntilGroupHasGone(group));
             QVERIFY2(holdsEarlierOrWhole(mp3, earlier, 1),
                      qPrintable(u"killed at %1 ms"_s.arg(encodeMs * moment / 8)));
             QCOMPARE(GuardEncode(ToFilesystemPath(wav), ToFilesystemPath(mp3), encoderFor(wav, mp3)).kind,
