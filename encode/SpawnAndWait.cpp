@@ -6,10 +6,15 @@
 #include <string>
 #include <windows.h>
 #else
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <unistd.h>
 extern char** environ;
 #endif
@@ -127,8 +132,35 @@ void IgnoreGroupSignals() {}
 #else
 
 namespace {
+
 constexpr int GroupSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE};
+
+// A file in memory for what the program prints: it writes its progress lines
+// without waking this process each time (on one processor, each wake-up took
+// the encoder's place), and the end is read once, after it has ended. None
+// where the system has no such files; a pipe is read as it comes then.
+int memoryFile()
+{
+#if defined(__linux__)
+    return ::memfd_create("encoder output", MFD_CLOEXEC);
+#else
+    return -1;
+#endif
 }
+
+void readTail(int file, std::string* output)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return;
+    char block[OutputTailBytes];
+    const off_t from = std::max<off_t>(0, status.st_size - off_t(sizeof block));
+    const ssize_t got = ::pread(file, block, sizeof block, from);
+    if (got > 0)
+        keepTail(output, block, std::size_t(got));
+}
+
+} // namespace
 
 ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
 {
@@ -137,14 +169,16 @@ ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    const int memory = output ? memoryFile() : -1;
     int pipeEnds[2] = {-1, -1};
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+    if (output && memory < 0 && ::pipe2(pipeEnds, O_CLOEXEC) != 0)
         pipeEnds[0] = pipeEnds[1] = -1;
+    const int printsTo = memory >= 0 ? memory : pipeEnds[1];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (pipeEnds[1] >= 0)
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    if (printsTo >= 0)
+        posix_spawn_file_actions_adddup2(&actions, printsTo, 1);
     else
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
@@ -167,6 +201,8 @@ ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
     if (started != 0) {
         if (pipeEnds[0] >= 0)
             ::close(pipeEnds[0]);
+        if (memory >= 0)
+            ::close(memory);
         return {ProcessEnd::How::Unstarted, started};
     }
     if (pipeEnds[0] >= 0) {
@@ -184,10 +220,17 @@ ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output)
     }
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return {ProcessEnd::How::Unstarted, errno};
+    pid_t waited = 0;
+    do
+        waited = waitpid(pid, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    const int waitError = waited < 0 ? errno : 0;
+    if (memory >= 0) {
+        readTail(memory, output);
+        ::close(memory);
     }
+    if (waited < 0)
+        return {ProcessEnd::How::Unstarted, waitError};
     if (WIFSIGNALED(status))
         return {ProcessEnd::How::Signalled, WTERMSIG(status)};
     return {ProcessEnd::How::Exited, WEXITSTATUS(status)};

@@ -1,9 +1,11 @@
 #include "convert/RunAndWait.h"
 #include "encode/EncodeJobs.h"
+#include "encode/SpawnAndWait.h"
 #include "support/EncoderFolder.h"
 #include "support/SystemObjects.h"
 #include "support/TestMain.h"
 #include "support/WavWriter.h"
+#include "sys/PathHelpers.h"
 #include "sys/PathStyle.h"
 
 #include <QDirIterator>
@@ -127,6 +129,29 @@ private Q_SLOTS:
         QCOMPARE(outcome.end, RunOutcome::End::Exited);
         QCOMPARE(outcome.result, exitCode.toInt());
         QVERIFY(outcome.output.contains(u"Could not encode"_s));
+    }
+
+    // A failure's reason is in the encoder's last lines, however much it
+    // printed before them (here more than a pipe holds).
+    void theEndOfALongOutputComesBack()
+    {
+        const QString said = dir.filePath(u"said.txt"_s);
+        QFile file(said);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int line = 1; line <= 3000; ++line)
+            file.write(u"line %1 of what the encoder said\n"_s.arg(line).toUtf8());
+        file.close();
+        EnvOverride failOn("FAKE_LAME_FAIL_ON", "in.wav");
+        EnvOverride say("FAKE_LAME_SAY", QFile::encodeName(said));
+        NativeArguments arguments;
+        for (const QString& argument : {QStringLiteral(TONQUILL_FAKE_LAME), u"-h"_s, wav, dir.filePath(u"o.mp3"_s)})
+            arguments.push_back(ToFilesystemPath(argument).native());
+        std::string output;
+        const ProcessEnd end = SpawnAndWait(arguments, &output);
+        QCOMPARE(end.how, ProcessEnd::How::Exited);
+        QCOMPARE(end.code, 1);
+        QVERIFY(output.ends_with("line 3000 of what the encoder said\n"));
+        QCOMPARE(output.size(), OutputTailBytes);
     }
 
     void successIsZero()

@@ -19,8 +19,9 @@ using NativeArguments = std::vector<std::filesystem::path::string_type>;
 // Starts the program with exactly these arguments (no shell), standard input
 // from the null device and standard error joined to standard output, and
 // waits for its end. Signals this process ignores are not ignored by the
-// child. What it prints is read through a pipe; output, when given, gets the
-// last OutputTailBytes of it, and otherwise it is dropped.
+// child. Output, when given, gets the last OutputTailBytes of what it prints
+// (kept in a file in memory on Linux, read through a pipe elsewhere), and
+// otherwise it goes to the null device.
 [[nodiscard]] ProcessEnd SpawnAndWait(const NativeArguments& arguments, std::string* output = nullptr);
 
 inline constexpr std::size_t OutputTailBytes = 4096;
