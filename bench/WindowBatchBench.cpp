@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sched.h>
 
 using namespace tonquill;
 using namespace tonquill::bench;
@@ -31,16 +33,35 @@ namespace {
 
 constexpr int Folders = 10;
 constexpr int FilesPerFolder = 50;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 // The same commands in a plain loop of a small program of its own.
-double plainLoop(const QString& lame, const QStringList& inputs, const QString& outDir)
+double plainLoop(const QString& launcher, const QString& lame, const QStringList& inputs, const QString& outDir)
 {
     QProcess loop;
-    loop.start(QStringLiteral(PLAIN_LOOP), QStringList{outDir, lame} + inputs);
+    loop.start(launcher, QStringList{outDir, lame} + inputs);
     if (!loop.waitForFinished(-1) || loop.exitCode() != 0)
         qFatal("the plain loop failed");
     return loop.readAllStandardOutput().trimmed().toDouble();
+}
+
+// This machine's two processors are not equally fast (the same lame commands
+// took 40% longer on one than on the other), and the kernel starts each lame
+// on either, after what ran there last: the plain loop's always landed on the
+// fast one, the helper's on both. So the plain loop and the helper, and the
+// lames they start, run on one processor, the one this program started on;
+// the window and the accessibility client go where they like, as they would.
+QString launchOnOneProcessor(const QString& program, const QString& folder)
+{
+    const QString launcher = QDir(folder).filePath(QFileInfo(program).fileName());
+    QFile script(launcher);
+    if (!script.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(launcher));
+    script.write("#!/bin/sh\nexec taskset -c " + QByteArray::number(sched_getcpu()) + " '" +
+                 QFile::encodeName(program) + "' \"$@\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return launcher;
 }
 
 } // namespace
@@ -68,7 +89,12 @@ int main(int argc, char* argv[])
     const QDir dir(work.path());
     dir.mkpath(u"app"_s);
     QFile::link(lame, dir.filePath(u"app/lame"_s));
-    QFile::link(QStringLiteral(ENCODE_GUARD), dir.filePath(u"app/tonquill-encode"_s));
+    dir.mkpath(u"plain"_s);
+    const QString loopLauncher = launchOnOneProcessor(QStringLiteral(PLAIN_LOOP), dir.filePath(u"plain"_s));
+    if (!QFile::rename(launchOnOneProcessor(QStringLiteral(ENCODE_GUARD), dir.path()),
+                       dir.filePath(u"app/tonquill-encode"_s)))
+        qFatal("cannot put the helper's launcher in place");
+    std::printf("the plain loop, the helper and their encoders run on processor %d\n", sched_getcpu());
     QStringList inputs;
     for (int folder = 0; folder < Folders; ++folder) {
         dir.mkpath(u"in/folder %1"_s.arg(folder));
@@ -112,9 +138,9 @@ int main(int argc, char* argv[])
         };
         if (round % 2) {
             timeWindow();
-            plainMs = plainLoop(lame, listed, plainOut);
+            plainMs = plainLoop(loopLauncher, lame, listed, plainOut);
         } else {
-            plainMs = plainLoop(lame, listed, plainOut);
+            plainMs = plainLoop(loopLauncher, lame, listed, plainOut);
             timeWindow();
         }
         std::printf("round %d: plain loop %.0f ms, through the window %.0f ms\n", round + 1, plainMs,
