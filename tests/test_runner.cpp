@@ -150,7 +150,7 @@ private Q_SLOTS:
         const ProcessEnd end = SpawnAndWait(arguments, &output);
         QCOMPARE(end.how, ProcessEnd::How::Exited);
         QCOMPARE(end.code, 1);
-        QVERIFY(output.ends_with("line 3000 of what the encoder said\n"));
+        QVERIFY(QByteArray::fromStdString(output).trimmed().endsWith("line 3000 of what the encoder said"));
         QCOMPARE(output.size(), OutputTailBytes);
     }
 
