@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <sched.h>
 #include <sys/resource.h>
 
 namespace tonquill::bench {
@@ -94,6 +95,17 @@ void useOffscreenUnlessChosen()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int KeepToOneProcessor()
+{
+    const int processor = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        qFatal("cannot keep to one processor");
+    return processor;
 }
 
 void printFigure(const QString& name, double value, const QString& unit)

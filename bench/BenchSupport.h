@@ -55,6 +55,11 @@ struct ShownWindow {
 // chunk as ffmpeg writes one for a tagged recording ("Take N", ...).
 void WriteBenchWav(const QString& path, double seconds, int tagOfTake = -1);
 void useOffscreenUnlessChosen();
+// Keeps this thread, and the threads and programs it starts from now on, to
+// the processor it runs on, and returns it. This machine's two processors
+// differ in speed (the same lame commands took 40% longer on one), so a
+// baseline that happened to run on the other would decide a ratio.
+int KeepToOneProcessor();
 void printFigure(const QString& name, double value, const QString& unit);
 void printRatio(const QString& name, double measured, double baseline, double target);
 

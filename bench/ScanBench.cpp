@@ -61,6 +61,7 @@ double findMs(const QString& root)
 int main(int argc, char* argv[])
 {
     useOffscreenUnlessChosen();
+    std::printf("the scans and find run on processor %d\n", KeepToOneProcessor());
     QApplication app(argc, argv);
     QTemporaryDir work;
     const QString root = work.filePath(u"tree"_s);
