@@ -8,7 +8,7 @@
 namespace tonquill {
 
 FileListCell::FileListCell(FileListAccessible& table, int row, int column)
-    : m_table(table)
+    : FileListLeaf(table)
     , m_row(row)
     , m_column(column)
 {
@@ -17,11 +17,6 @@ FileListCell::FileListCell(FileListAccessible& table, int row, int column)
 bool FileListCell::isValid() const
 {
     return m_table.isValid() && modelIndex().isValid();
-}
-
-QAccessibleInterface* FileListCell::parent() const
-{
-    return &m_table;
 }
 
 QModelIndex FileListCell::modelIndex() const

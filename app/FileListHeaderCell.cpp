@@ -8,7 +8,7 @@
 namespace tonquill {
 
 FileListHeaderCell::FileListHeaderCell(FileListAccessible& table, int column)
-    : m_table(table)
+    : FileListLeaf(table)
     , m_column(column)
 {
 }
@@ -16,11 +16,6 @@ FileListHeaderCell::FileListHeaderCell(FileListAccessible& table, int column)
 bool FileListHeaderCell::isValid() const
 {
     return m_table.isValid() && m_column < m_table.columnCount();
-}
-
-QAccessibleInterface* FileListHeaderCell::parent() const
-{
-    return &m_table;
 }
 
 QHeaderView* FileListHeaderCell::header() const

@@ -45,11 +45,8 @@ double plainLoop(const QString& launcher, const QString& lame, const QStringList
     return loop.readAllStandardOutput().trimmed().toDouble();
 }
 
-// This machine's two processors are not equally fast (the same lame commands
-// took 40% longer on one than on the other), and the kernel starts each lame
-// on either, after what ran there last: the plain loop's always landed on the
-// fast one, the helper's on both. So the plain loop and the helper, and the
-// lames they start, run on one processor, the one this program started on;
+// The plain loop and the helper, and the lames they start, run on the one
+// processor this program started on, for the reason KeepToOneProcessor gives;
 // the window and the accessibility client go where they like, as they would.
 QString launchOnOneProcessor(const QString& program, const QString& folder)
 {

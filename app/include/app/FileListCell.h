@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "app/FileListLeaf.h"
 
 class QModelIndex;
 
 namespace tonquill {
 
-class FileListAccessible;
-
 // One item of the file list as assistive technology reads it: its text, its
 // place, whether it is selected or current, and a toggle of its selection.
 // The list's interface moves it when rows above it come or go.
-class FileListCell final : public QAccessibleInterface,
+class FileListCell final : public FileListLeaf,
                            public QAccessibleTableCellInterface,
                            public QAccessibleActionInterface {
 public:
@@ -22,15 +20,7 @@ public:
     void moveToRow(int row) { m_row = row; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    // The list's items are not edited in place.
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::TreeItem; }
     QAccessible::State state() const override;
@@ -52,7 +42,6 @@ public:
 private:
     [[nodiscard]] QModelIndex modelIndex() const;
 
-    FileListAccessible& m_table;
     int m_row;
     const int m_column;
 };
