@@ -188,6 +188,11 @@ void Form1::Form_Unload()
 
 void Form1::setPointerShape(PointerShape shape)
 {
+    // Each cycle of a run asks for the hourglass again; setting the shape
+    // already shown would still cost a request to the display server, and
+    // waking it, for every file.
+    if (shape == m_pointerShape)
+        return;
     m_pointerShape = shape;
     switch (shape) {
     case PointerShape::Hourglass:
