@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sched.h>
+#include <unistd.h>
 
 using namespace tonquill;
 using namespace tonquill::bench;
@@ -33,7 +34,7 @@ namespace {
 
 constexpr int Folders = 10;
 constexpr int FilesPerFolder = 50;
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 
 // The same commands in a plain loop of a small program of its own.
 double plainLoop(const QString& launcher, const QString& lame, const QStringList& inputs, const QString& outDir)
@@ -100,6 +101,9 @@ int main(int argc, char* argv[])
             WriteBenchWav(inputs.last(), 0.3);
         }
     }
+    // On the disk before the first round: their write-back would otherwise
+    // fall into whichever run the kernel's flush timer hits.
+    ::sync();
 
     QuietDesktop desktop;
     QTemporaryDir config;
