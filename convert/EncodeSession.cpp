@@ -76,7 +76,6 @@ RunOutcome EncodeSession::run(const ProcessCommand& guarded)
         arguments.push_back(nativeOf(argument));
     const std::string job = FormatEncodeJob(
         arguments, std::string_view(guarded.input.constData(), std::size_t(guarded.input.size())));
-    m_process->write(job.data(), qint64(job.size()));
 
     QEventLoop loop;
     std::string received;
@@ -88,7 +87,12 @@ RunOutcome EncodeSession::run(const ProcessCommand& guarded)
             loop.quit();
     });
     QObject::connect(m_process.get(), &QProcess::finished, &loop, [&] { loop.quit(); });
-    if (m_process->state() != QProcess::NotRunning)
+    m_process->write(job.data(), qint64(job.size()));
+    // Handed over now rather than at the loop's next turn, so that what waits
+    // there (a screen reader's questions, a repaint) runs while the encoder
+    // does, not before it starts. A full pipe leaves the rest to the loop.
+    m_process->waitForBytesWritten(0);
+    if (!answer && m_process->state() != QProcess::NotRunning)
         loop.exec();
     m_process->disconnect(&loop);
 
