@@ -8,9 +8,16 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
+
+namespace {
+// Small enough that the window answers between two runs.
+constexpr qsizetype DroppedRun = 256;
+} // namespace
 
 QStringList DroppedLocalPaths(const QMimeData& data)
 {
@@ -57,11 +64,19 @@ ScanProblems AddDroppedPaths(const QStringList& paths, FileListModel& list,
             } catch (const Failure&) {
                 continue; // noted in problems
             }
+            // Added in runs rather than one by one: each insertion costs the
+            // view and a screen reader's bridge more than the item itself.
+            QStringList run;
             for (const QString& name : names) {
-                scan.yield();
                 if (!name.startsWith(u'~'))
-                    list.AddFileToList(folder + separator + name);
+                    run += folder + separator + name;
+                if (run.size() == DroppedRun) {
+                    list.AddFilesToList(std::exchange(run, {}));
+                    scan.yield();
+                }
             }
+            list.AddFilesToList(run);
+            scan.yield();
         }
     }
     return problems;

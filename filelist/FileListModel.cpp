@@ -29,6 +29,16 @@ void FileListModel::AddFileToList(const QString& path)
     endInsertRows();
 }
 
+void FileListModel::AddFilesToList(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const int row = count();
+    beginInsertRows({}, row, row + static_cast<int>(paths.size()) - 1);
+    m_items.append(paths);
+    endInsertRows();
+}
+
 QString FileListModel::itemText(int position) const
 {
     checkPosition(position, count());

@@ -374,6 +374,22 @@ private Q_SLOTS:
         QCOMPARE(form.fileList().count(), 0);
     }
 
+    // A large folder reaches the list in several insertions: every file once, in order.
+    void aLargeDroppedFolderListsEveryFileOnce()
+    {
+        Tree tree;
+        QStringList expected;
+        for (int i = 0; i < 600; ++i) {
+            expected += u"many/take %1.wav"_s.arg(i, 3, 10, QChar(u'0'));
+            tree.write(expected.last());
+        }
+        tree.write(u"many/~lock.wav"_s);
+        FormFixture fixture;
+        Form1& form = fixture.load();
+        QVERIFY(dropOnList(form, filesData(tree.under({u"many"_s}))));
+        QCOMPARE(test::ListTexts(form.fileList()), tree.under(expected));
+    }
+
     void unreadableDroppedFolderDoesNotStopTheDrop()
     {
         if (!HasPosixFiles)

@@ -13,6 +13,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void AddFileToList(const QString& path);
+    // The same as adding each in turn, told to the views as one insertion.
+    void AddFilesToList(const QStringList& paths);
     [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
     // Throws a Failure when position is not between 1 and count().
     [[nodiscard]] QString itemText(int position) const;
