@@ -374,7 +374,8 @@ private Q_SLOTS:
         QCOMPARE(form.fileList().count(), 0);
     }
 
-    // A large folder reaches the list in several insertions: every file once, in order.
+    // A large folder reaches the list in several insertions: every file once.
+    // (The order is the listing's own, which on Windows is the drive's.)
     void aLargeDroppedFolderListsEveryFileOnce()
     {
         Tree tree;
@@ -387,7 +388,9 @@ private Q_SLOTS:
         FormFixture fixture;
         Form1& form = fixture.load();
         QVERIFY(dropOnList(form, filesData(tree.under({u"many"_s}))));
-        QCOMPARE(test::ListTexts(form.fileList()), tree.under(expected));
+        QStringList listed = test::ListTexts(form.fileList());
+        listed.sort();
+        QCOMPARE(listed, tree.under(expected));
     }
 
     void unreadableDroppedFolderDoesNotStopTheDrop()
