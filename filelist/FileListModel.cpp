@@ -23,10 +23,7 @@ void checkPosition(int position, int count)
 
 void FileListModel::AddFileToList(const QString& path)
 {
-    const int row = count();
-    beginInsertRows({}, row, row);
-    m_items.append(path);
-    endInsertRows();
+    AddFilesToList({path});
 }
 
 void FileListModel::AddFilesToList(const QStringList& paths)
