@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
@@ -53,6 +55,50 @@ QString formationFailure(int label)
 
 } // namespace
 
+// The next cycle's file, formed and checked while the current one encodes,
+// and handed to the helper with the current answer when nothing it was
+// formed from has changed since.
+class BatchConversion::NextItem : public EncodeSession::FollowUp {
+public:
+    NextItem(BatchConversion& batch, int position, const OutputNames& names, QString output)
+        : m_batch(batch)
+        , m_position(position)
+        , m_names(names)
+        , m_output(std::move(output))
+    {
+    }
+
+    void prepare() override { m_formed = m_batch.formItem(m_position, m_names); }
+
+    std::optional<ProcessCommand> next(std::string_view answer) override
+    {
+        if (!m_formed)
+            return std::nullopt;
+        // A refused name is tried again first; an answer without a verdict
+        // is judged before anything goes on.
+        const ParsedLog parsed = ParseGuardLog(answer);
+        if (!parsed.verdict || parsed.verdict->kind == EncodeVerdict::Kind::NameRefused)
+            return std::nullopt;
+        // The MP3 just written may have taken the name the next file was given.
+        OutputNames written(m_batch.m_style);
+        written.markWritten(m_output);
+        if (written.pick(m_formed->output) != m_formed->output)
+            return std::nullopt;
+        if (!m_batch.isStillListed(*m_formed, m_position))
+            return std::nullopt;
+        const FormedItem& item = *(m_batch.m_handedOver = std::move(m_formed));
+        return GuardedCommand(m_batch.m_guardPath, item.command, item.input, item.output, item.tag,
+                              m_batch.m_style);
+    }
+
+private:
+    BatchConversion& m_batch;
+    int m_position;
+    const OutputNames& m_names;
+    QString m_output;
+    std::optional<FormedItem> m_formed;
+};
+
 BatchConversion::BatchConversion(Desktop& desktop, Trap::Report report, BatchHooks hooks,
                                  QString applicationDir, PathStyle style)
     : m_desktop(desktop)
@@ -81,6 +127,7 @@ void BatchConversion::run()
         showPlain(missingEncoderMessage(encoder), MessageIcon::Warning);
         return;
     }
+    m_encoderPath = encoder.path;
     m_guardPath = FindGuard(m_applicationDir);
     if (m_guardPath.isEmpty()) {
         showPlain(missingGuardMessage(m_applicationDir), MessageIcon::Warning);
@@ -94,39 +141,56 @@ void BatchConversion::run()
     OutputNames names(m_style);
     ListedFiles listed = listedFiles(itemCount);
     for (int cycle = 1; cycle <= itemCount; ++cycle) {
+        // Formed and checked while the file before it encoded, and already
+        // with the helper: it is this cycle's file.
+        const std::optional<FormedItem> handed = std::exchange(m_handedOver, std::nullopt);
         // The list may have shrunk while an encoder ran; that position holds no file any more.
-        if (cycle > m_hooks.itemCount())
+        if (!handed && cycle > m_hooks.itemCount())
             continue;
         trap.step(106, [&] { m_hooks.setHourglass(true); });
         trap.step(108, [&] { m_hooks.setProgress(double(cycle) / double(m_hooks.itemCount()) * 100.0); });
 
-        // A failed step below would leave a value from an earlier item; such an
-        // item is skipped rather than encoded under a stale name.
-        const int failuresBefore = trap.failures();
-        QString input, extension, output;
-        QStringList arguments;
+        QString input, extension, output, formed;
         ProcessCommand command;
-        trap.assign(110, input, [&] { return m_hooks.itemText(cycle); });
-        listed.remove(input);
-        trap.assign(112, extension, [] { return u"mp3"_s; });
-        trap.assign(114, output, [&] { return StripExtension(input, m_style) + u'.' + extension; });
-        QString formed;
-        trap.assign(115, output, [&] {
-            formed = RepairDriveRoot(
-                m_hooks.outputFolderText() + Separator(m_style) + GetFileName(output, m_style), m_style);
-            return names.pick(formed);
-        });
-        trap.assign(116, arguments, [&] { return EncoderArguments(input, output, m_style); });
-        trap.assign(118, command, [&] { return EncoderCommand(encoder.path, arguments); });
-        if (trap.failures() > failuresBefore) {
-            report.fail(input, formationFailure(trap.lastFailedLabel()));
-            continue;
+        if (handed) {
+            input = handed->input;
+            formed = handed->formed;
+            output = handed->output;
+            command = handed->command;
+            listed.remove(input);
+        } else {
+            // A failed step below would leave a value from an earlier item; such an
+            // item is skipped rather than encoded under a stale name.
+            const int failuresBefore = trap.failures();
+            QStringList arguments;
+            trap.assign(110, input, [&] { return m_hooks.itemText(cycle); });
+            listed.remove(input);
+            trap.assign(112, extension, [] { return u"mp3"_s; });
+            trap.assign(114, output, [&] { return StripExtension(input, m_style) + u'.' + extension; });
+            trap.assign(115, output, [&] {
+                formed = formedPath(output, m_hooks.outputFolderText());
+                return names.pick(formed);
+            });
+            trap.assign(116, arguments, [&] { return EncoderArguments(input, output, m_style); });
+            trap.assign(118, command, [&] { return EncoderCommand(encoder.path, arguments); });
+            if (trap.failures() > failuresBefore) {
+                report.fail(input, formationFailure(trap.lastFailedLabel()));
+                continue;
+            }
         }
 
         //: Why a file was not converted; follows its path and a colon in the final report.
         QString reason = Words::tr("stopped by the error at line 120");
         QString written = output;
-        trap.assign(120, reason, [&] { return convertItem(command, input, written, names); });
+        // None past the run's last cycle: the run ends there.
+        std::optional<NextItem> next;
+        if (cycle < itemCount)
+            next.emplace(*this, cycle + 1, names, output);
+        EncodeSession::FollowUp* followUp = next ? &*next : nullptr;
+        trap.assign(120, reason, [&] {
+            return handed ? encodeItem(command, input, written, names, handed->tag, followUp)
+                          : convertItem(command, input, written, names, followUp);
+        });
         // The program is being asked to end: start no further encoder and say nothing.
         if (m_abandoned)
             return;
@@ -157,8 +221,7 @@ void BatchConversion::run()
     });
 }
 
-QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input, QString& output,
-                                     const OutputNames& names)
+QString BatchConversion::checkItem(const QString& input, const QString& output) const
 {
     for (const QString& path : {input, output}) {
         if (QString tooLong = CheckPathLength(path); !tooLong.isEmpty())
@@ -175,9 +238,58 @@ QString BatchConversion::convertItem(const ProcessCommand& command, const QStrin
     if (IsSameFile(input, output))
         //: Why a file was not converted; follows its path and a colon in the final report.
         return Words::tr("its MP3 would replace the file itself");
+    return {};
+}
 
-    const QByteArray tag = CarriedTagOf(input);
-    GuardedRun run = runGuarded(command, input, output, tag);
+QString BatchConversion::formedPath(const QString& output, const QString& folderText) const
+{
+    return RepairDriveRoot(folderText + Separator(m_style) + GetFileName(output, m_style), m_style);
+}
+
+std::optional<BatchConversion::FormedItem> BatchConversion::formItem(int position, const OutputNames& names) const
+{
+    try {
+        if (position > m_hooks.itemCount())
+            return std::nullopt;
+        FormedItem item;
+        item.input = m_hooks.itemText(position);
+        item.folderText = m_hooks.outputFolderText();
+        item.formed = formedPath(StripExtension(item.input, m_style) + u".mp3"_s, item.folderText);
+        item.output = names.pick(item.formed);
+        if (!checkItem(item.input, item.output).isEmpty())
+            return std::nullopt;
+        item.command = EncoderCommand(m_encoderPath, EncoderArguments(item.input, item.output, m_style));
+        item.tag = CarriedTagOf(item.input);
+        return item;
+    } catch (const std::exception&) {
+        // Formed again in its own cycle, where the failing step is reported.
+        return std::nullopt;
+    }
+}
+
+bool BatchConversion::isStillListed(const FormedItem& item, int position) const
+{
+    try {
+        return position <= m_hooks.itemCount() && m_hooks.itemText(position) == item.input &&
+               m_hooks.outputFolderText() == item.folderText;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString BatchConversion::convertItem(const ProcessCommand& command, const QString& input, QString& output,
+                                     const OutputNames& names, EncodeSession::FollowUp* followUp)
+{
+    if (QString refused = checkItem(input, output); !refused.isEmpty())
+        return refused;
+    return encodeItem(command, input, output, names, CarriedTagOf(input), followUp);
+}
+
+QString BatchConversion::encodeItem(const ProcessCommand& command, const QString& input, QString& output,
+                                    const OutputNames& names, const QByteArray& tag,
+                                    EncodeSession::FollowUp* followUp)
+{
+    GuardedRun run = runGuarded(command, input, output, tag, followUp);
     if (run.verdict && run.verdict->kind == EncodeVerdict::Kind::NameRefused) {
         // The drive refuses a character that the input's own drive took:
         // write the MP3 with "_" in its place, and say so at the end.
@@ -238,10 +350,11 @@ QStringList BatchConversion::ListedFiles::left() const
 }
 
 BatchConversion::GuardedRun BatchConversion::runGuarded(const ProcessCommand& encoder, const QString& input,
-                                                        const QString& output, const QByteArray& tag)
+                                                        const QString& output, const QByteArray& tag,
+                                                        EncodeSession::FollowUp* followUp)
 {
     GuardedRun run;
-    run.outcome = m_session->run(GuardedCommand(m_guardPath, encoder, input, output, tag, m_style));
+    run.outcome = m_session->run(GuardedCommand(m_guardPath, encoder, input, output, tag, m_style), followUp);
     // The program is being asked to end: the guard goes on and settles alone.
     if (run.outcome.end == RunOutcome::End::Abandoned) {
         m_abandoned = true;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace tonquill {
@@ -65,33 +67,52 @@ void EncodeSession::abandon()
     (void)m_process.release();
 }
 
-RunOutcome EncodeSession::run(const ProcessCommand& guarded)
+void EncodeSession::send(const ProcessCommand& guarded)
 {
-    if (!m_process) {
-        if (auto failed = start())
-            return *failed;
-    }
     NativeArguments arguments;
     for (const QString& argument : guarded.arguments)
         arguments.push_back(nativeOf(argument));
     const std::string job = FormatEncodeJob(
         arguments, std::string_view(guarded.input.constData(), std::size_t(guarded.input.size())));
-
-    QEventLoop loop;
-    std::string received;
-    std::optional<std::string> answer;
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, &loop, [&] {
-        const QByteArray bytes = m_process->readAllStandardOutput();
-        received.append(bytes.constData(), std::size_t(bytes.size()));
-        if ((answer = TakeAnswer(received)))
-            loop.quit();
-    });
-    QObject::connect(m_process.get(), &QProcess::finished, &loop, [&] { loop.quit(); });
     m_process->write(job.data(), qint64(job.size()));
     // Handed over now rather than at the loop's next turn, so that what waits
     // there (a screen reader's questions, a repaint) runs while the encoder
     // does, not before it starts. A full pipe leaves the rest to the loop.
     m_process->waitForBytesWritten(0);
+}
+
+RunOutcome EncodeSession::run(const ProcessCommand& guarded, FollowUp* followUp)
+{
+    if (!m_process) {
+        m_handedOver = false;
+        m_received.clear();
+        if (auto failed = start())
+            return *failed;
+    }
+    QEventLoop loop;
+    std::optional<std::string> answer;
+    const auto takeOutput = [&] {
+        const QByteArray bytes = m_process->readAllStandardOutput();
+        m_received.append(bytes.constData(), std::size_t(bytes.size()));
+        // Also reached again from within the hand-over's write.
+        if (answer || !(answer = TakeAnswer(m_received)))
+            return;
+        if (followUp) {
+            if (const std::optional<ProcessCommand> next = followUp->next(*answer)) {
+                send(*next);
+                m_handedOver = true;
+            }
+        }
+        loop.quit();
+    };
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, &loop, takeOutput);
+    QObject::connect(m_process.get(), &QProcess::finished, &loop, [&] { loop.quit(); });
+    if (!std::exchange(m_handedOver, false))
+        send(guarded);
+    // An answer may already wait: the job went with the previous answer.
+    takeOutput();
+    if (!answer && followUp)
+        followUp->prepare();
     if (!answer && m_process->state() != QProcess::NotRunning)
         loop.exec();
     m_process->disconnect(&loop);
@@ -101,6 +122,7 @@ RunOutcome EncodeSession::run(const ProcessCommand& guarded)
         outcome.output = QString::fromLocal8Bit(answer->data(), qsizetype(answer->size()));
         return outcome;
     }
+    m_handedOver = false;
     if (m_process->state() != QProcess::NotRunning) {
         // The loop was ended from outside (the application is quitting):
         // the helper finishes its file alone and starts no other.
@@ -112,7 +134,7 @@ RunOutcome EncodeSession::run(const ProcessCommand& guarded)
     }
     // The helper ended without its answer (killed, or crashed): this file's
     // outcome is its end; the next file gets a helper of its own.
-    const RunOutcome outcome = EndOf(*m_process, QByteArray::fromStdString(received));
+    const RunOutcome outcome = EndOf(*m_process, QByteArray::fromStdString(m_received));
     m_process.reset();
     return outcome;
 }

@@ -448,7 +448,8 @@ private Q_SLOTS:
         batch.add(u"b.wav"_s);
         int reads = 0;
         batch.folderText = [&]() -> QString {
-            if (++reads == 2)
+            // Every read after the first: b's name is formed from the box more than once.
+            if (++reads >= 2)
                 throw Failure(errors::PathFileAccess, u"The box could not be read"_s);
             return batch.folder;
         };
@@ -498,6 +499,41 @@ private Q_SLOTS:
         QCOMPARE(inputs, (QStringList{handed(files[0]), handed(files[2])}));
         QCOMPARE(batch.lastMessage(), u"Done.\n\n1 of 3 files could not be converted:\n"_s + files[1] +
                                           u": the list changed during the run, so it was not converted"_s);
+    }
+
+    // The next file is formed while the encoder before it runs; what is
+    // listed and in the folder box when that encoder ends is what goes on.
+    void theNextFileIsTheOneListedWhenTheEncoderBeforeEnds_data()
+    {
+        QTest::addColumn<bool>("replaceItem");
+        QTest::newRow("the next item replaced") << true;
+        QTest::newRow("the output folder changed") << false;
+    }
+
+    void theNextFileIsTheOneListedWhenTheEncoderBeforeEnds()
+    {
+        QFETCH(bool, replaceItem);
+        Batch batch;
+        const QStringList files{batch.add(u"a.wav"_s), batch.add(u"b.wav"_s), batch.add(u"c.wav"_s)};
+        const QString replacement = batch.wav(u"d.wav"_s);
+        QTemporaryDir other;
+        batch.holdEncoders("a.wav");
+        batch.whenTheEncoderStarts([&] {
+            if (replaceItem)
+                batch.items[1] = replacement;
+            else
+                batch.folder = QDir::toNativeSeparators(other.path()) + Separator(NativePathStyle);
+            batch.releaseEncoders();
+        });
+        batch.run();
+        QStringList inputs;
+        for (const QStringList& args : batch.encoderRuns())
+            inputs += args.at(1);
+        const QString second = replaceItem ? replacement : files[1];
+        QCOMPARE(inputs, (QStringList{handed(files[0]), handed(second), handed(files[2])}));
+        const QDir laterFolder(replaceItem ? batch.out.path() : other.path());
+        QVERIFY(laterFolder.exists(QFileInfo(second).completeBaseName() + u".mp3"_s));
+        QVERIFY(laterFolder.exists(u"c.mp3"_s));
     }
 
     void sameNamesInOneRunGetNumberedAndRepeatTheSame()

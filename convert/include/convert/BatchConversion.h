@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tonquill {
 
@@ -56,13 +57,34 @@ private:
         QString encoderText;
     };
 
+    // A listed file formed into its encoder command and checked.
+    struct FormedItem {
+        QString folderText;
+        QString input;
+        QString formed; // the MP3's path before this run's names were consulted
+        QString output;
+        ProcessCommand command;
+        QByteArray tag;
+    };
+    class NextItem;
+
     // Why the item was not converted, or the empty text; output becomes the
     // name the MP3 was written under when the drive refused the first.
     [[nodiscard]] QString convertItem(const ProcessCommand& command, const QString& input, QString& output,
-                                      const OutputNames& names);
+                                      const OutputNames& names, EncodeSession::FollowUp* followUp);
+    [[nodiscard]] QString encodeItem(const ProcessCommand& command, const QString& input, QString& output,
+                                     const OutputNames& names, const QByteArray& tag,
+                                     EncodeSession::FollowUp* followUp);
+    // Why the file cannot be encoded into output, or the empty text.
+    [[nodiscard]] QString checkItem(const QString& input, const QString& output) const;
+    [[nodiscard]] QString formedPath(const QString& output, const QString& folderText) const;
+    // The listed file at position formed and checked; nothing when any step fails.
+    [[nodiscard]] std::optional<FormedItem> formItem(int position, const OutputNames& names) const;
+    [[nodiscard]] bool isStillListed(const FormedItem& item, int position) const;
     [[nodiscard]] ListedFiles listedFiles(int count) const;
     [[nodiscard]] GuardedRun runGuarded(const ProcessCommand& encoder, const QString& input,
-                                        const QString& output, const QByteArray& tag);
+                                        const QString& output, const QByteArray& tag,
+                                        EncodeSession::FollowUp* followUp = nullptr);
     void showPlain(const QString& text, MessageIcon icon = MessageIcon::None) const;
 
     Desktop& m_desktop;
@@ -71,6 +93,9 @@ private:
     QString m_applicationDir;
     PathStyle m_style;
     QString m_guardPath;
+    QString m_encoderPath;
+    // The next cycle's file, already with the helper.
+    std::optional<FormedItem> m_handedOver;
     // The helper that sees this run's files to their end, one after another.
     std::unique_ptr<EncodeSession> m_session;
     bool m_abandoned = false;
