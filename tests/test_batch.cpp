@@ -51,6 +51,15 @@ QString handed(const QString& path)
     return ExtendedLengthPath(path);
 }
 
+// The encoder's parent is the guard: both die before it can settle.
+void killGuardAndEncoder(qint64 encoder)
+{
+    const QByteArray status = readAll(u"/proc/%1/status"_s.arg(encoder));
+    const qsizetype at = status.indexOf("PPid:");
+    KillProcess(status.mid(at + 5, status.indexOf('\n', at) - at - 5).trimmed().toLongLong());
+    KillProcess(encoder);
+}
+
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -637,11 +646,7 @@ private Q_SLOTS:
             // The encoder's parent is the guard: both die before it can settle.
             batch.holdEncoders();
             batch.whenTheEncoderStarts([&] {
-                const qint64 encoder = readAll(batch.log.filePath(u"started.pid"_s)).toLongLong();
-                const QByteArray status = readAll(u"/proc/%1/status"_s.arg(encoder));
-                const qsizetype at = status.indexOf("PPid:");
-                KillProcess(status.mid(at + 5, status.indexOf('\n', at) - at - 5).trimmed().toLongLong());
-                KillProcess(encoder);
+                killGuardAndEncoder(readAll(batch.log.filePath(u"started.pid"_s)).toLongLong());
             });
         } else {
             fail.emplace(mode.constData(), "song");
@@ -667,6 +672,32 @@ private Q_SLOTS:
         QVERIFY2(message.startsWith(u"Done.\n\n1 of 1 file could not be converted:\n"_s + input + u": "_s +
                                     reason),
                  qPrintable(message));
+    }
+
+    // The next file goes to the helper with the answer before it; a helper
+    // killed on that file ends it alone, and the rest get a helper of their own.
+    void aGuardKilledOnTheFileHandedOverEndsThatFileAlone()
+    {
+        if (NativePathStyle == PathStyle::Windows || !QFile::exists(u"/proc/self/status"_s))
+            QSKIP("the guard is found as its encoder's parent in /proc");
+        Batch batch;
+        const QStringList files{batch.add(u"a.wav"_s), batch.add(u"b.wav"_s), batch.add(u"c.wav"_s)};
+        const EnvOverride hang("FAKE_LAME_HANG_ON", "b.wav");
+        const QString started = batch.log.filePath(u"started.pid"_s);
+        batch.pidEnv.emplace("FAKE_LAME_PIDFILE", QFile::encodeName(started));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const qint64 encoder = readAll(started).toLongLong();
+            if (encoder > 0 && readAll(u"/proc/%1/cmdline"_s.arg(encoder)).contains("b.wav")) {
+                poll.stop();
+                killGuardAndEncoder(encoder);
+            }
+        });
+        poll.start(5);
+        batch.run();
+        QCOMPARE(QDir(batch.out.path()).entryList(QDir::Files), (QStringList{u"a.mp3"_s, u"c.mp3"_s}));
+        QCOMPARE(batch.lastMessage(), u"Done.\n\n1 of 3 files could not be converted:\n"_s + files[1] +
+                                          u": the encode was stopped before it could end"_s);
     }
 
     void outputFromBeforeTheRunIsReplaced_data()
