@@ -84,7 +84,6 @@ void EncodeSession::send(const ProcessCommand& guarded)
 RunOutcome EncodeSession::run(const ProcessCommand& guarded, FollowUp* followUp)
 {
     if (!m_process) {
-        m_handedOver = false;
         m_received.clear();
         if (auto failed = start())
             return *failed;
@@ -122,7 +121,6 @@ RunOutcome EncodeSession::run(const ProcessCommand& guarded, FollowUp* followUp)
         outcome.output = QString::fromLocal8Bit(answer->data(), qsizetype(answer->size()));
         return outcome;
     }
-    m_handedOver = false;
     if (m_process->state() != QProcess::NotRunning) {
         // The loop was ended from outside (the application is quitting):
         // the helper finishes its file alone and starts no other.

@@ -134,6 +134,14 @@ struct Batch {
         }
         return runs;
     }
+    // The input of each encoder run, in the order they ran.
+    QStringList encodedInputs() const
+    {
+        QStringList inputs;
+        for (const QStringList& args : encoderRuns())
+            inputs += args.at(1);
+        return inputs;
+    }
     // The encoders of inputs that contain onlyFor (of all inputs when it is
     // empty) wait until releaseEncoders().
     void holdEncoders(const QByteArray& onlyFor = {})
@@ -502,9 +510,7 @@ private Q_SLOTS:
             batch.releaseEncoders();
         });
         batch.run();
-        QStringList inputs;
-        for (const QStringList& args : batch.encoderRuns())
-            inputs += args.at(1);
+        const QStringList inputs = batch.encodedInputs();
         QCOMPARE(inputs, (QStringList{handed(files[0]), handed(files[2])}));
         QCOMPARE(batch.lastMessage(), u"Done.\n\n1 of 3 files could not be converted:\n"_s + files[1] +
                                           u": the list changed during the run, so it was not converted"_s);
@@ -535,9 +541,7 @@ private Q_SLOTS:
             batch.releaseEncoders();
         });
         batch.run();
-        QStringList inputs;
-        for (const QStringList& args : batch.encoderRuns())
-            inputs += args.at(1);
+        const QStringList inputs = batch.encodedInputs();
         const QString second = replaceItem ? replacement : files[1];
         QCOMPARE(inputs, (QStringList{handed(files[0]), handed(second), handed(files[2])}));
         const QDir laterFolder(replaceItem ? batch.out.path() : other.path());
@@ -822,9 +826,7 @@ private Q_SLOTS:
             batch.releaseEncoders();
         });
         batch.run();
-        QStringList inputs;
-        for (const QStringList& args : batch.encoderRuns())
-            inputs += args.at(1);
+        const QStringList inputs = batch.encodedInputs();
         QCOMPARE(inputs, (QStringList{handed(a), handed(a), handed(b), handed(b)}));
         QCOMPARE(batch.desktop.messageTexts(), (QStringList{u"Done."_s, u"Done."_s}));
         QCOMPARE(entriesOf(batch.out.path()), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
