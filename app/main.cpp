@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/QtDesktop.h"
 #include "app/TonquillConfig.h"
+#include "sys/Allocator.h"
 #include "sys/SettingsStore.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    tonquill::MergeFreedMemoryAtOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonquill"));
     QApplication::setDesktopFileName(QStringLiteral("org.marlowick.Tonquill"));

@@ -290,6 +290,12 @@ void SortLikeFileManager(QStringList& names, const std::function<void()>& yield)
             yield();
     }
     names = std::move(sorted);
+    // Each key holds memory of its own: freeing 50,000 at once kept the
+    // window still for 20 ms and more.
+    while (yield && !keys.empty()) {
+        keys.erase(keys.end() - std::ptrdiff_t(std::min(keys.size(), std::size_t(NamesPerYield))), keys.end());
+        yield();
+    }
 }
 
 FolderEntries ReadFolder(const QString& folder, const std::function<void()>& yield)
