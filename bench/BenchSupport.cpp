@@ -1,10 +1,13 @@
 #include "BenchSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDataStream>
 #include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
+#include <atomic>
+#include <glib.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -57,6 +60,37 @@ void WriteBenchWav(const QString& path, double seconds, int tagOfTake)
     out << dataBytes;
     for (quint32 i = 0; i < frames; ++i)
         out << qint16((i * 37) % 2000 - 1000) << qint16((i * 53) % 1800 - 900);
+}
+
+namespace {
+
+std::atomic<qint64> loopSleep{0};
+GPollFunc plainPoll = nullptr;
+
+gint timedPoll(GPollFD* fds, guint count, gint timeout)
+{
+    if (timeout == 0)
+        return plainPoll(fds, count, timeout);
+    QElapsedTimer slept;
+    slept.start();
+    const gint ready = plainPoll(fds, count, timeout);
+    loopSleep += slept.nsecsElapsed();
+    return ready;
+}
+
+} // namespace
+
+qint64 LoopSleepNs()
+{
+    // Qt's event loop on the main thread is glib's default context on Linux.
+    if (!plainPoll) {
+        const auto* dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib"))
+            qFatal("the event loop is not glib's: its sleep cannot be timed");
+        plainPoll = g_main_context_get_poll_func(g_main_context_default());
+        g_main_context_set_poll_func(g_main_context_default(), timedPoll);
+    }
+    return loopSleep;
 }
 
 long ResidentKiB()

@@ -64,25 +64,46 @@ int KeepToOneProcessor();
 void printFigure(const QString& name, double value, const QString& unit);
 void printRatio(const QString& name, double measured, double baseline, double target);
 
-// Runs work while a 1 ms timer notes the longest time no event was
-// processed; returns the work's time and that longest time, in ms.
-template <typename Work> std::pair<double, double> TimeWithLongestGap(Work&& work)
+// How long this thread's event loop has slept in poll() so far, waiting for
+// something to happen, in ns. Such a sleep is no wait the program makes the
+// user sit through, but a sleeping processor of this virtual machine can be
+// woken many milliseconds late: a 1 ms timer in an otherwise idle Qt program
+// fired up to 41 ms apart here.
+[[nodiscard]] qint64 LoopSleepNs();
+
+struct TimedWork {
+    double ms = 0;
+    // The longest time no event was processed, less what the event loop slept
+    // in between with nothing to do.
+    double longestWait = 0;
+    // The same with that sleep, as this machine woke the loop.
+    double longestWithSleep = 0;
+};
+
+// Runs work while a 1 ms timer notes the longest time no event was processed.
+template <typename Work> TimedWork TimeWithLongestGap(Work&& work)
 {
     QElapsedTimer sinceEvent, timer;
-    double longest = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
+    TimedWork timed;
+    qint64 sleptBefore = LoopSleepNs();
+    const auto noteGap = [&] {
+        const qint64 slept = LoopSleepNs();
+        timed.longestWait = qMax(timed.longestWait, (sinceEvent.nsecsElapsed() - (slept - sleptBefore)) / 1e6);
+        timed.longestWithSleep = qMax(timed.longestWithSleep, sinceEvent.nsecsElapsed() / 1e6);
+        sleptBefore = slept;
         sinceEvent.restart();
-    });
+    };
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, noteGap);
     ticker.start();
     sinceEvent.start();
     timer.start();
     work();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    longest = qMax(longest, sinceEvent.nsecsElapsed() / 1e6);
-    return {ms, longest};
+    timed.ms = timer.nsecsElapsed() / 1e6;
+    noteGap();
+    return timed;
 }
 
 } // namespace tonquill::bench

@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
 
     // The same items dropped on the list as files: the window answers meanwhile.
     window.fileList().clear();
-    const double dropGap = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop(texts); }).second;
+    const double dropGap = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop(texts); }).longestWait;
 
     printFigure(QStringLiteral("QStringList append of 100,000 texts"), baselineMs, QStringLiteral("ms"));
     printFigure(QStringLiteral("AddFileToList of 100,000 items, list shown"), listMs, QStringLiteral("ms"));

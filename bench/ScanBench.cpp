@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
         const auto scanOnce = [&] {
             window.fileList().clear();
             desktop.promptAnswer = u"wav"_s;
-            const auto [ms, gap] = TimeWithLongestGap([&] { window.PushButton3_Click(); });
-            scans += ms;
-            gaps += gap;
+            const TimedWork scan = TimeWithLongestGap([&] { window.PushButton3_Click(); });
+            scans += scan.ms;
+            gaps += scan.longestWait;
             if (window.fileList().count() != Levels * FoldersPerLevel * FilesPerFolder / 2)
                 qFatal("the scan listed %d files", window.fileList().count());
         };
@@ -95,9 +95,9 @@ int main(int argc, char* argv[])
             scanOnce();
         }
         window.fileList().clear();
-        const auto [dropMs, dropGap] = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop({root}); });
-        drops += dropMs;
-        dropGaps += dropGap;
+        const TimedWork drop = TimeWithLongestGap([&] { window.ListView1_OLEDragDrop({root}); });
+        drops += drop.ms;
+        dropGaps += drop.longestWait;
     }
     window.fileList().clear();
     window.ListView1_OLEDragDrop({root});
@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     }
     window.fileList().clear();
     desktop.folderAnswer = flat;
-    const auto [flatMs, flatGap] = TimeWithLongestGap([&] { window.PushButton3_Click(); });
+    const TimedWork flatScan = TimeWithLongestGap([&] { window.PushButton3_Click(); });
 
     const auto gapLine = [](const char* what, double ms) {
         std::printf("longest time between two processed events in %s: %.1f ms (target at most 16) %s\n", what,
@@ -126,8 +126,8 @@ int main(int argc, char* argv[])
     printRatio(u"drop against find"_s, median(drops), median(finds), 1.3);
     gapLine("a scan (worst round)", *std::max_element(gaps.begin(), gaps.end()));
     gapLine("a drop (worst round)", *std::max_element(dropGaps.begin(), dropGaps.end()));
-    gapLine("one folder of 50,000 files", flatGap);
-    printFigure(u"scan of one folder of 50,000 files"_s, flatMs, u"ms"_s);
+    gapLine("one folder of 50,000 files", flatScan.longestWait);
+    printFigure(u"scan of one folder of 50,000 files"_s, flatScan.ms, u"ms"_s);
     printFigure(u"items listed by the drop"_s, listed, QString());
     printFigure(u"peak memory of the window before any scan"_s, windowOnly / 1024.0, u"MiB"_s);
     printFigure(u"peak memory with all items listed"_s, peakMemoryKiB() / 1024.0, u"MiB"_s);

@@ -155,7 +155,7 @@ int main(int argc, char* argv[])
     const QString gapOut = dir.filePath(u"gaps"_s);
     dir.mkpath(gapOut);
     window.Text1->setText(gapOut);
-    const double gap = TimeWithLongestGap([&] { window.PushButton2_Click(); }).second;
+    const TimedWork gaps = TimeWithLongestGap([&] { window.PushButton2_Click(); });
     if (accessible)
         reader.terminate();
     const double ratio = median(ratios), perFile = median(added);
@@ -165,7 +165,11 @@ int main(int argc, char* argv[])
                 accessible ? ", an accessibility client connected" : "", ratio, perFile,
                 met ? "OK" : "MISSED");
     std::printf("longest time between two processed events in a batch%s: %.1f ms (target at most 16) %s\n",
-                accessible ? " with an accessibility client" : "", gap, gap <= 16.0 ? "OK" : "MISSED");
+                accessible ? " with an accessibility client" : "", gaps.longestWait,
+                gaps.longestWait <= 16.0 ? "OK" : "MISSED");
+    std::printf("  the same with the time the window slept waiting for the helper, as this machine woke it: "
+                "%.1f ms\n",
+                gaps.longestWithSleep);
     reader.waitForFinished(5000);
     return 0;
 }
