@@ -5,7 +5,6 @@
 #include "app/Language.h"
 #include "app/QtDesktop.h"
 #include "app/TonquillConfig.h"
-#include "sys/Allocator.h"
 #include "sys/SettingsStore.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 
 int main(int argc, char* argv[])
 {
-    tonquill::MergeFreedMemoryAtOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tonquill"));
     QApplication::setDesktopFileName(QStringLiteral("org.marlowick.Tonquill"));

@@ -52,7 +52,6 @@ void writeShortWav(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication app(argc, argv);
     QProcess reader;

@@ -29,7 +29,6 @@ constexpr int Walks = 100;
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     QApplication app(argc, argv);
     QuietDesktop desktop;

@@ -87,7 +87,6 @@ double batchDriver(const QString& appDir, const QStringList& inputs, const QStri
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Form1.h"
-#include "sys/Allocator.h"
 #include "sys/Desktop.h"
 #include "sys/SettingsStore.h"
 

@@ -14,7 +14,6 @@ using namespace tonquill::bench;
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     constexpr int Count = 100000;

@@ -72,7 +72,6 @@ double flushCostMs(const QString& folder, int files, qsizetype mp3Bytes)
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     QCoreApplication app(argc, argv);
     const QString chosen = qEnvironmentVariable("TONQUILL_BENCH_OUTPUT");
     QTemporaryDir work((chosen.isEmpty() ? QDir::tempPath() : chosen) + QStringLiteral("/flush-XXXXXX"));

@@ -60,7 +60,6 @@ double findMs(const QString& root)
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     useOffscreenUnlessChosen();
     std::printf("the scans and find run on processor %d\n", KeepToOneProcessor());
     QApplication app(argc, argv);

@@ -24,7 +24,6 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    tonquill::MergeFreedMemoryAtOnce(); // as the program does
     QApplication app(argc, argv);
     tonquill::bench::QuietDesktop desktop;
     tonquill::SettingsStore settings(qEnvironmentVariable("BENCH_CONFIG"), desktop);

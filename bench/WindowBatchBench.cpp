@@ -66,7 +66,6 @@ QString launchOnOneProcessor(const QString& program, const QString& folder)
 
 int main(int argc, char* argv[])
 {
-    MergeFreedMemoryAtOnce(); // as the program does
     const bool accessible = argc > 1 && qstrcmp(argv[1], "--accessible") == 0;
     if (accessible)
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");

@@ -9,9 +9,10 @@ namespace tonquill {
 // small part of the work however many small steps there are.
 class EventPump {
 public:
-    // 8 ms and the longest step between two calls keep the window reacting
-    // within a frame (16 ms).
-    explicit EventPump(int intervalMs = 8);
+    // 6 ms, the longest step between two calls and the yield itself (up to
+    // 4 ms once 100,000 items are listed) keep the window reacting within a
+    // frame (16 ms).
+    explicit EventPump(int intervalMs = 6);
 
     // Processes pending events when the interval has passed since the last time.
     void maybeYield();
