@@ -63,8 +63,9 @@ int KeepToOneProcessor();
 void printFigure(const QString& name, double value, const QString& unit);
 void printRatio(const QString& name, double measured, double baseline, double target);
 
-// How long this thread's event loop has slept in poll() so far, waiting for
-// something to happen, in ns. Such a sleep is no wait the program makes the
+// How long the main event loop has slept in poll(), waiting for something to
+// happen, in ns, counted from the first call: that call starts the count, so
+// callers take differences. Such a sleep is no wait the program makes the
 // user sit through, but a sleeping processor of this virtual machine can be
 // woken many milliseconds late: a 1 ms timer in an otherwise idle Qt program
 // fired up to 41 ms apart here.
